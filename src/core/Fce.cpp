@@ -1,0 +1,42 @@
+#include "core/Fce.h"
+
+namespace grafolin {
+
+namespace {
+
+// |n| of -2147483648 does not fit in 32 signed bits, but it does unsigned.
+std::uint32_t Magnitude(std::int32_t n) {
+  return n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
+}
+
+Extended ApplySign(std::int32_t n, Extended product) {
+  return n > 0 ? product : Extended(1.0L) / product;
+}
+
+}  // namespace
+
+Extended IntegerPowerByProduct(std::int32_t n, Extended x) {
+  Extended product(1.0L);
+  for (std::uint32_t step = Magnitude(n); step > 0; --step) product = product * x;
+  return ApplySign(n, product);
+}
+
+Extended IntegerPowerBySquaring(std::int32_t n, Extended x) {
+  Extended product(1.0L);
+  Extended square = x;
+  for (std::uint32_t count = Magnitude(n);;) {
+    if (count & 1) product = product * square;
+    count >>= 1;
+    if (count == 0) return ApplySign(n, product);
+    // Squaring only while bits remain keeps every square no larger than the result, so an
+    // overflow here means the result itself overflows.
+    square = square * square;
+  }
+}
+
+Extended IntegerPower(std::int32_t n, Extended x) {
+  return Magnitude(n) <= kPlainProductLimit ? IntegerPowerByProduct(n, x)
+                                            : IntegerPowerBySquaring(n, x);
+}
+
+}  // namespace grafolin

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <variant>
+
+#include "platform/extended.h"
+
+namespace grafolin {
+
+// The four input fields of the main window.
+enum class InputField { N, A, Xmin, Xmax };
+
+// The checked inputs of one Draw: n >= 0, a != 0 and Xmin = -Xmax < Xmax, with the range
+// texts kept as typed because the axis is labelled with them.
+struct GraphInput {
+  std::int32_t n = 0;
+  Extended a;
+  Extended Xmin;
+  Extended Xmax;
+  QString XminText;
+  QString XmaxText;
+};
+
+// Why the input cannot be drawn: the message to show and the field to put the focus in.
+struct InputRejection {
+  QString message;
+  InputField focus;
+
+  friend bool operator==(const InputRejection&, const InputRejection&) = default;
+};
+
+using GraphInputOrRejection = std::variant<GraphInput, InputRejection>;
+
+}  // namespace grafolin

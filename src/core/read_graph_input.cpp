@@ -1,0 +1,36 @@
+#include "core/read_graph_input.h"
+
+#include "platform/real_number_text.h"
+#include "platform/whole_number_text.h"
+
+namespace grafolin {
+
+namespace {
+
+InputRejection Rejection(const char* utf8Message, InputField focus) {
+  return InputRejection{QString::fromUtf8(utf8Message), focus};
+}
+
+}  // namespace
+
+GraphInputOrRejection ReadGraphInput(const QString& nText, const QString& aText,
+                                     const QString& XminText, const QString& XmaxText) {
+  const std::optional<std::int32_t> n = ReadWholeNumber(nText);
+  if (!n || *n < 0) return Rejection("Chybně zadaný údaj n", InputField::N);
+
+  // A bad a sends the user back to the top of the form, to n, rather than to the a field.
+  const std::optional<Extended> a = ReadRealNumber(aText);
+  if (!a || *a == Extended(0.0L)) return Rejection("Chybně zadaný údaj a", InputField::N);
+
+  const std::optional<Extended> Xmin = ReadRealNumber(XminText);
+  if (!Xmin) return Rejection("Chybně zadaný údaj Xmin", InputField::Xmin);
+
+  // Exact comparisons of the values as read: -3 and 3.0 pass, -3 and 3.0000001 do not.
+  const std::optional<Extended> Xmax = ReadRealNumber(XmaxText);
+  if (!Xmax || !(*Xmax > *Xmin) || Abs(*Xmin) != Abs(*Xmax))
+    return Rejection("Chybně zadaný údaj Xmax", InputField::Xmax);
+
+  return GraphInput{*n, *a, *Xmin, *Xmax, XminText, XmaxText};
+}
+
+}  // namespace grafolin

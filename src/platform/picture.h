@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <optional>
+
+#include "platform/canvas.h"
+
+namespace grafolin {
+
+// A picture on a window: a size, a visibility, and a raster that is made white at the
+// picture's size the first time its canvas is asked for and then kept for good.
+class Picture {
+ public:
+  Picture(int width, int height, QColor windowTextColor = Qt::black)
+      : width_(width), height_(height), windowTextColor_(windowTextColor) {}
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible) { visible_ = visible; }
+
+  bool HasRaster() const { return canvas_.has_value(); }
+  Canvas& GetCanvas() {
+    if (!canvas_) canvas_.emplace(width_, height_, windowTextColor_);
+    return *canvas_;
+  }
+
+ private:
+  int width_;
+  int height_;
+  QColor windowTextColor_;
+  bool visible_ = true;
+  std::optional<Canvas> canvas_;
+};
+
+}  // namespace grafolin
