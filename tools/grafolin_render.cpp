@@ -55,9 +55,17 @@ int Render(const RenderOptions& options) {
   return WritePicture(picture, options.outputPath) ? kWritten : kUsageOrFileError;
 }
 
+// Qt's notes about the desktop session (a missing runtime directory, say) mean nothing to a
+// renderer that only writes a file, so only its own messages reach standard error.
+void DropSessionNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths:"))) return;
+  Err() << message << Qt::endl;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  qInstallMessageHandler(DropSessionNotes);
   // The picture's text needs Qt's font database but never a display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
