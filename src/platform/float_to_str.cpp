@@ -1,0 +1,93 @@
+#include "platform/float_to_str.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "platform/decimal_digits.h"
+#include "platform/decimal_separator.h"
+
+namespace grafolin {
+
+namespace {
+
+constexpr std::uint64_t kTenTo14 = 100'000'000'000'000u;
+constexpr std::uint64_t kTenTo15 = 10 * kTenTo14;
+constexpr int kExponentBias = 16383;
+constexpr int kFractionBits = 63;
+constexpr int kMaxExponentField = 0x7FFF;
+constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+constexpr int kFixedLowestExponent = -3;
+constexpr int kFixedHighestExponent = 15;
+
+// The fields of the 80-bit format. Classes are told apart by these rather than by the C
+// library, which has no names for the pseudo-denormals, pseudo-infinities and unnormals that
+// the format can still hold.
+struct ExtendedFields {
+  std::uint64_t significand;  // with the explicit integer bit on top
+  int exponentField;
+  bool negative;
+};
+
+ExtendedFields FieldsOf(long double value) {
+  unsigned char bytes[sizeof(long double)];
+  std::memcpy(bytes, &value, sizeof value);
+  std::uint64_t significand;
+  std::uint16_t signAndExponent;
+  std::memcpy(&significand, bytes, sizeof significand);
+  std::memcpy(&signAndExponent, bytes + sizeof significand, sizeof signAndExponent);
+  return {significand, signAndExponent & kMaxExponentField, (signAndExponent & 0x8000) != 0};
+}
+
+struct ShownDigits {
+  QString digits;  // 1 to 15 digits, no trailing zero
+  int exponent;    // the value is 0.digits × 10^exponent
+};
+
+// The 18 exact digits are rounded once more, half up on the 16th, to the 15 digits shown; a
+// carry out of the top raises the exponent.
+ShownDigits RoundToShownDigits(DecimalDigits exact) {
+  std::uint64_t digits = exact.digits / 1000;
+  int exponent = exact.exponent;
+  if (exact.digits / 100 % 10 >= 5 && ++digits == kTenTo15) {
+    digits = kTenTo14;
+    ++exponent;
+  }
+  while (digits % 10 == 0) digits /= 10;
+  return {QString::number(digits), exponent};
+}
+
+QString Format(const ShownDigits& shown, QChar separator) {
+  const QString& digits = shown.digits;
+  const int exponent = shown.exponent;
+  if (exponent >= kFixedLowestExponent && exponent <= kFixedHighestExponent) {
+    if (exponent <= 0) return QStringLiteral("0") + separator + QString(-exponent, u'0') + digits;
+    if (digits.size() <= exponent) return digits + QString(exponent - digits.size(), u'0');
+    return digits.first(exponent) + separator + digits.sliced(exponent);
+  }
+  QString text = digits.first(1);
+  if (digits.size() > 1) text += separator + digits.sliced(1);
+  return text + u'E' + QString::number(exponent - 1);
+}
+
+}  // namespace
+
+QString FloatToStr(Extended value, QChar decimalSeparator) {
+  const ExtendedFields fields = FieldsOf(value.Value());
+  if (fields.exponentField == 0) return QStringLiteral("0");
+  if (fields.exponentField == kMaxExponentField) {
+    if (fields.significand != kIntegerBit) return QStringLiteral("NAN");
+    return fields.negative ? QStringLiteral("-INF") : QStringLiteral("INF");
+  }
+  if ((fields.significand & kIntegerBit) == 0) return QStringLiteral("NAN");
+
+  const DecimalDigits exact = RoundToDecimalDigits(
+      fields.significand, fields.exponentField - kExponentBias - kFractionBits);
+  const QString text = Format(RoundToShownDigits(exact), decimalSeparator);
+  return fields.negative ? u'-' + text : text;
+}
+
+QString FloatToStr(Extended value) {
+  return FloatToStr(value, DecimalSeparator());
+}
+
+}  // namespace grafolin

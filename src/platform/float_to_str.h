@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+#include "platform/extended.h"
+
+namespace grafolin {
+
+// The general number format with 15 significant digits: fixed notation from 0.0001 up to
+// below 10^15, otherwise scientific ("1,5E-7", "1E20"); "0" for zero and denormals, "INF",
+// "-INF" and "NAN" for the rest. No digit grouping.
+QString FloatToStr(Extended value, QChar decimalSeparator);
+// As above with the process-wide DecimalSeparator().
+QString FloatToStr(Extended value);
+
+}  // namespace grafolin

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "platform/decimal_digits.h"
+#include "platform/decimal_separator.h"
+#include "platform/float_to_str.h"
+
+namespace grafolin {
+namespace {
+
+constexpr int kExponentBias = 16383;
+constexpr int kFractionBits = 63;
+constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+
+// Any 80-bit pattern, including those no arithmetic produces.
+long double FromFields(bool negative, int exponentField, std::uint64_t significand) {
+  unsigned char bytes[sizeof(long double)] = {};
+  const auto signAndExponent = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponentField);
+  std::memcpy(bytes, &significand, sizeof significand);
+  std::memcpy(bytes + sizeof significand, &signAndExponent, sizeof signAndExponent);
+  long double value;
+  std::memcpy(&value, bytes, sizeof value);
+  return value;
+}
+
+struct FloatToStrCase {
+  long double value;
+  const char* expected;
+};
+
+void ExpectTexts(std::initializer_list<FloatToStrCase> cases) {
+  for (const FloatToStrCase& c : cases) {
+    char trace[64];
+    std::snprintf(trace, sizeof trace, "%.21Lg", c.value);
+    SCOPED_TRACE(trace);
+    EXPECT_EQ(FloatToStr(Extended(c.value), u','), QString::fromLatin1(c.expected));
+  }
+}
+
+TEST(FloatToStrTest, WritesFifteenDigitsFixedOrScientific) {
+  ExpectTexts({
+      {9.0L, "9"},
+      {-9.0L, "-9"},
+      {13.5L, "13,5"},
+      {1.0L / 3.0L, "0,333333333333333"},
+      {2.0L / 3.0L, "0,666666666666667"},
+      {100.0L, "100"},
+      {0.0001L, "0,0001"},
+      {0.00001L, "1E-5"},
+      {1.5e-7L, "1,5E-7"},
+      {-1.5e-7L, "-1,5E-7"},
+      {999999999999999.0L, "999999999999999"},
+      {1e15L, "1E15"},
+      {1e20L, "1E20"},
+      {123456789012345678.0L, "1,23456789012346E17"},
+      {0.001L, "0,001"},
+      {1e14L, "100000000000000"},
+      {123456789012345.6L, "123456789012346"},
+      {1e100L, "1E100"},
+      {-2.5e-100L, "-2,5E-100"},
+      {9223372036854775808.0L, "9,22337203685478E18"},
+  });
+}
+
+TEST(FloatToStrTest, RoundsHalfUpOnTheSixteenthDigitWithCarry) {
+  ExpectTexts({
+      // The 16th digit alone decides, and a 5 rounds up even to an odd digit.
+      {123456789012344500.0L, "1,23456789012345E17"},
+      {123456789012344499.0L, "1,23456789012344E17"},
+      {999999999999999.4L, "999999999999999"},
+      // A carry out of the first digit moves the value to the next decade and notation.
+      {999999999999999.5L, "1E15"},
+      {99999.99999999999L, "100000"},
+      {0.00009999999999999999L, "0,0001"},
+      {0.0000999999999999999L, "9,99999999999999E-5"},
+  });
+}
+
+TEST(FloatToStrTest, EighteenDigitTiesGoToEven) {
+  // Exact 19-digit integers: the 18-digit rounding is a tie that ties-to-even settles, and
+  // that decides whether the 16th digit becomes a 5.
+  ExpectTexts({
+      {1234567890123454995.0L, "1,23456789012346E18"},
+      {1234567890123454985.0L, "1,23456789012345E18"},
+  });
+  const struct {
+    std::uint64_t integer;
+    DecimalDigits expected;
+  } ties[] = {
+      {1234567890123454995u, {123456789012345500u, 19}},
+      {1234567890123454985u, {123456789012345498u, 19}},
+      {9999999999999999995u, {100000000000000000u, 20}},
+      // Twenty digits: one more than the estimate from the binary exponent allows for.
+      {10000000000000000150u, {100000000000000002u, 20}},
+      {10000000000000000050u, {100000000000000000u, 20}},
+      {10000000000000000051u, {100000000000000001u, 20}},
+  };
+  for (const auto& tie : ties) {
+    SCOPED_TRACE(tie.integer);
+    EXPECT_EQ(RoundToDecimalDigits(tie.integer, 0), tie.expected);
+  }
+}
+
+TEST(FloatToStrTest, ExtremesOfTheRange) {
+  constexpr long double kMax = std::numeric_limits<long double>::max();
+  constexpr long double kMinNormal = std::numeric_limits<long double>::min();
+  ExpectTexts({
+      {kMax, "1,18973149535723E4932"},
+      {-kMax, "-1,18973149535723E4932"},
+      {kMinNormal, "3,36210314311209E-4932"},
+      {std::numeric_limits<long double>::denorm_min(), "0"},
+      {-kMinNormal / 2, "0"},
+      {0.0L, "0"},
+      {-0.0L, "0"},
+  });
+}
+
+TEST(FloatToStrTest, ClassifiesEveryBitPattern) {
+  const std::uint64_t fraction = 0x123456789ABCDEFu;
+  ExpectTexts({
+      {FromFields(false, 0x7FFF, kIntegerBit), "INF"},
+      {FromFields(true, 0x7FFF, kIntegerBit), "-INF"},
+      {FromFields(false, 0x7FFF, kIntegerBit | fraction), "NAN"},  // quiet or signalling NaN
+      {FromFields(true, 0x7FFF, kIntegerBit | kIntegerBit >> 1), "NAN"},
+      {FromFields(false, 0x7FFF, 0), "NAN"},                          // pseudo-infinity
+      {FromFields(false, 0x7FFF, fraction), "NAN"},                   // pseudo-NaN
+      {FromFields(false, 1, fraction), "NAN"},                        // unnormal
+      {FromFields(true, 0x7FFE, 0), "NAN"},                           // unnormal zero
+      {FromFields(false, 0, kIntegerBit), "0"},                       // pseudo-denormal
+      {FromFields(true, 0, fraction), "0"},                           // denormal
+      {FromFields(false, 1, kIntegerBit), "3,36210314311209E-4932"},  // smallest normal
+  });
+}
+
+TEST(FloatToStrTest, WithoutSeparatorUsesTheCurrentOne) {
+  const QChar saved = DecimalSeparator();
+  SetDecimalSeparator(u',');
+  EXPECT_EQ(FloatToStr(Extended(13.5L)), u"13,5");
+  SetDecimalSeparator(u'.');
+  EXPECT_EQ(FloatToStr(Extended(1.5e-7L)), u"1.5E-7");
+  SetDecimalSeparator(saved);
+}
+
+// glibc's printf converts exactly, so its 18 digits are the reference across the whole range,
+// denormals included.
+TEST(FloatToStrTest, EighteenDigitsAgreeWithExactConversion) {
+  std::mt19937_64 random(19790502);
+  for (int run = 0; run < 4000; ++run) {
+    const int exponentField = static_cast<int>(random() % 0x7FFF);
+    const std::uint64_t significand =
+        exponentField == 0 ? random() >> 1 | 1 : random() | kIntegerBit;
+    const long double value = FromFields(false, exponentField, significand);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17Le", value);
+    std::string digits;
+    const char* c = text;
+    for (; *c != 'e'; ++c) {
+      if (*c >= '0' && *c <= '9') digits += *c;
+    }
+    const DecimalDigits expected{std::stoull(digits), std::atoi(c + 1) + 1};
+    const int binaryExponent =
+        (exponentField == 0 ? 1 : exponentField) - kExponentBias - kFractionBits;
+    SCOPED_TRACE(text);
+    EXPECT_EQ(RoundToDecimalDigits(significand, binaryExponent), expected);
+  }
+}
+
+}  // namespace
+}  // namespace grafolin
