@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ make pkgconf
   qt6-base-dev
   libgtest-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
 )
 
 missing=()

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <functional>
+
+namespace grafolin {
+
+// The application object: its title, and the one place where an arithmetic fault that ends an
+// event handler is caught and reported, after which the program simply goes on.
+class Application : public QApplication {
+ public:
+  Application(int& argc, char** argv);
+
+  // The caption of the program's message and error boxes.
+  static QString Title();
+
+  // Runs one event handler of the program's own; a FloatFault that ends it is shown in the
+  // error box instead of travelling on through Qt.
+  static void Dispatch(const std::function<void()>& handler);
+
+  // The executable's file name without its directory, cut at the first "." and lower-cased
+  // after its first character: "/opt/GRAFOLIN.bin" gives "Grafolin".
+  static QString TitleFromExecutable(const QString& path);
+
+  // The fault's text as the error box shows it: "." is added unless the text already ends in
+  // "." or in a character that sorts before it.
+  static QString FaultBoxText(const QString& message);
+};
+
+}  // namespace grafolin

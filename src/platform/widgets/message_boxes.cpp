@@ -1,0 +1,48 @@
+#include "platform/widgets/message_boxes.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/widgets/application.h"
+
+namespace grafolin {
+
+namespace {
+
+// Message boxes are application modal and, having no parent, centred on the screen.
+void RunOkBox(QMessageBox::Icon icon, const QString& text) {
+  QMessageBox box(icon, Application::Title(), text, QMessageBox::NoButton);
+  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.exec();
+}
+
+}  // namespace
+
+void ShowMessage(const QString& text) {
+  RunOkBox(QMessageBox::NoIcon, text);
+}
+
+void ShowErrorBox(const QString& text) {
+  QApplication::beep();
+  RunOkBox(QMessageBox::Critical, text);
+}
+
+ModalResult ConfirmYesNo(const QString& text) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::NoButton);
+  // One role for both keeps them in the order they are added, whatever the desktop's
+  // preferred button order; the box presses a button for its plain mnemonic key.
+  QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::ActionRole);
+  QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::ActionRole);
+  box.setDefaultButton(yes);
+  box.setEscapeButton(no);
+  bool closedByCloseBox = true;
+  QObject::connect(yes, &QPushButton::clicked, &box, [&] { closedByCloseBox = false; });
+  QObject::connect(no, &QPushButton::clicked, &box, [&] { closedByCloseBox = false; });
+  box.exec();
+  if (box.clickedButton() == yes && !closedByCloseBox) return ModalResult::Yes;
+  return closedByCloseBox ? ModalResult::Cancel : ModalResult::No;
+}
+
+}  // namespace grafolin

@@ -1,0 +1,23 @@
+#include "platform/widgets/picture_view.h"
+
+#include <QPainter>
+
+namespace grafolin {
+
+PictureView::PictureView(QWidget* parent, QRect geometry)
+    : QWidget(parent),
+      picture_(geometry.width(), geometry.height(), palette().color(QPalette::WindowText)) {
+  setGeometry(geometry);
+  setEnabled(false);
+}
+
+void PictureView::Refresh() {
+  repaint();
+}
+
+void PictureView::paintEvent(QPaintEvent*) {
+  if (!picture_.Visible() || !picture_.HasRaster()) return;
+  QPainter(this).drawImage(0, 0, picture_.GetCanvas().Image());
+}
+
+}  // namespace grafolin

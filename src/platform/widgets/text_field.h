@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace grafolin {
+
+// A one-line text field whose whole text is selected whenever the focus moves into it from the
+// keyboard or from the program, so that typing replaces it; a click still places the caret.
+class TextField : public QLineEdit {
+ public:
+  TextField(QWidget* parent, QRect geometry, const QString& text);
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+};
+
+}  // namespace grafolin

@@ -1,0 +1,166 @@
+#include "ui/Unit1.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QSessionManager>
+
+#include "core/draw_graph.h"
+#include "core/read_graph_input.h"
+#include "platform/decimal_separator.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/message_boxes.h"
+#include "ui/Unit2.h"
+
+namespace grafolin {
+
+namespace {
+
+// Labels size themselves to their text from their designed top-left corner, so a face a
+// little wider than the designed one never cuts a text short.
+QLabel* MakeLabel(QWidget* parent, QRect geometry, const char* utf8Text,
+                  const QFont& font = DesignFont(11)) {
+  auto* label = new QLabel(QString::fromUtf8(utf8Text), parent);
+  label->setFont(font);
+  label->setGeometry(geometry);
+  label->adjustSize();
+  return label;
+}
+
+// Connects a control's event to a handler run through the application, which reports any
+// arithmetic fault that ends it.
+template <typename Sender, typename Signal, typename Handler>
+void OnEvent(Sender* sender, Signal signal, QObject* context, Handler handler) {
+  QObject::connect(sender, signal, context, [handler] { Application::Dispatch(handler); });
+}
+
+}  // namespace
+
+TForm1::TForm1(TForm2& Form2)
+    : Form(QStringLiteral("Grafolin"), QRect(5, 3, 794, 568), QPalette::Window), Form2_(Form2) {
+  MainMenu1 = AddMenuBar();
+  Oprogramu1 = MainMenu1->addAction(QStringLiteral("&O programu"));
+
+  QWidget* client = Client();
+  Label1 = MakeLabel(client, {8, 58, 45, 13}, "Zadejte n");
+  Label4 = MakeLabel(client, {248, 8, 405, 20},
+                     "Graf mocninné funkce y=a*x^n, kde n je přirozené číslo.", DesignFont(16));
+  Label4->setAutoFillBackground(true);
+  QPalette titlePalette = Label4->palette();
+  titlePalette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+  titlePalette.setColor(QPalette::WindowText, Qt::red);
+  Label4->setPalette(titlePalette);
+  obrazek = new PictureView(client, {120, 72, 657, 441});
+  Label5 = MakeLabel(client, {8, 122, 23, 13}, "Xmin");
+  Label6 = MakeLabel(client, {8, 153, 26, 13}, "Xmax");
+  Label7 = MakeLabel(client, {160, 40, 584, 13},
+                     "Pro správné zobrazení os je třeba dvojice mezí Xmin, Xmax  zadávat "
+                     "symetricky vzhledem k počátku soustavy souřadnic 0. ");
+  Label2 = MakeLabel(client, {8, 90, 45, 13}, "Zadejte a");
+
+  const QFont buttonFont = DesignFont(13, true);
+  Edit1 = new TextField(client, {64, 56, 41, 21}, QStringLiteral("2"));
+  Button1 = new PushButton(client, {8, 360, 81, 33}, QString::fromUtf8("Kreslení"), buttonFont);
+  Button3 = new PushButton(client, {8, 472, 65, 33}, QStringLiteral("Konec"), buttonFont);
+  Edit4 = new TextField(client, {64, 120, 41, 21}, QStringLiteral("-3"));
+  Edit5 = new TextField(client, {64, 152, 41, 21}, QStringLiteral("3"));
+  Button4 = new PushButton(client, {8, 416, 73, 33}, QString::fromUtf8("Mazání"), buttonFont);
+  QPalette blackText = Button4->palette();
+  blackText.setColor(QPalette::ButtonText, Qt::black);
+  Button4->setPalette(blackText);
+  Edit2 = new TextField(client, {64, 88, 41, 21}, QStringLiteral("1"));
+
+  setTabOrder(Edit1, Button1);
+  setTabOrder(Button1, Button3);
+  setTabOrder(Button3, Edit4);
+  setTabOrder(Edit4, Edit5);
+  setTabOrder(Edit5, Button4);
+  setTabOrder(Button4, Edit2);
+
+  OnEvent(Button1, &PushButton::clicked, this, [this] { Button1Click(); });
+  OnEvent(Button4, &PushButton::clicked, this, [this] { Button4Click(); });
+  OnEvent(Button3, &PushButton::clicked, this, [this] { Button3Click(); });
+  OnEvent(Oprogramu1, &QAction::triggered, this, [this] { Oprogramu1Click(); });
+  connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::OnSessionEnd);
+}
+
+TextField* TForm1::Field(InputField field) const {
+  switch (field) {
+    case InputField::N:
+      return Edit1;
+    case InputField::A:
+      return Edit2;
+    case InputField::Xmin:
+      return Edit4;
+    case InputField::Xmax:
+      return Edit5;
+  }
+  return Edit1;
+}
+
+// Draw: nothing of the graph shows until DrawGraph has finished, and if a fault ends it the
+// part already drawn shows all the same.
+void TForm1::Button1Click() {
+  Picture& picture = obrazek->Picture();
+  const int W = picture.Width();
+  const int H = picture.Height();
+  const GraphInputOrRejection input =
+      ReadGraphInput(Edit1->text(), Edit2->text(), Edit4->text(), Edit5->text());
+  if (const auto* rejection = std::get_if<InputRejection>(&input)) {
+    Field(rejection->focus)->setFocus(Qt::OtherFocusReason);
+    ShowMessage(rejection->message);
+    return;
+  }
+  struct RefreshAfterwards {
+    PictureView* view;
+    ~RefreshAfterwards() { view->update(); }
+  } refresh{obrazek};
+  DrawGraph(std::get<GraphInput>(input), W, H, picture);
+}
+
+// Clear whitens the whole raster, whatever the window's size, so that no piece of an old
+// graph can come back with the next Draw.
+void TForm1::Button4Click() {
+  Picture& picture = obrazek->Picture();
+  Canvas& canvas = picture.GetCanvas();
+  canvas.SetBrushColor(Qt::white);
+  canvas.FillRect(0, 0, canvas.Image().width(), canvas.Image().height());
+  picture.SetVisible(false);
+  obrazek->Refresh();
+  Edit1->clear();
+  Edit2->clear();
+  Edit4->clear();
+  Edit5->clear();
+  Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::Button3Click() {
+  close();
+}
+
+void TForm1::Oprogramu1Click() {
+  Form2_.ShowModal();
+}
+
+bool TForm1::FormCloseQuery() {
+  return ConfirmYesNo(QString::fromUtf8("Opravdu chcete skončit?")) == ModalResult::Yes;
+}
+
+// At log-out the desktop asks first; "No" cancels the log-out.
+void TForm1::OnSessionEnd(QSessionManager& manager) {
+  if (!manager.allowsInteraction()) return;
+  const bool quit = FormCloseQuery();
+  manager.release();
+  if (!quit) manager.cancel();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) SetDecimalSeparator(LocaleDecimalSeparator());
+  Form::changeEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  Form::showEvent(event);
+  Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace grafolin

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QAction>
+#include <QLabel>
+
+#include "core/graph_input.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/picture_view.h"
+#include "platform/widgets/push_button.h"
+#include "platform/widgets/text_field.h"
+
+class QMenuBar;
+class QSessionManager;
+
+namespace grafolin {
+
+class TForm2;
+
+// The main window: the four fields, the picture and the three command buttons.
+class TForm1 : public Form {
+ public:
+  explicit TForm1(TForm2& Form2);
+
+  QMenuBar* MainMenu1;
+  QAction* Oprogramu1;
+  QLabel* Label1;
+  QLabel* Label4;
+  PictureView* obrazek;
+  QLabel* Label5;
+  QLabel* Label6;
+  QLabel* Label7;
+  QLabel* Label2;
+  TextField* Edit1;
+  PushButton* Button1;
+  PushButton* Button3;
+  TextField* Edit4;
+  TextField* Edit5;
+  PushButton* Button4;
+  TextField* Edit2;
+
+  void Button1Click();
+  void Button4Click();
+  void Button3Click();
+  void Oprogramu1Click();
+
+ protected:
+  bool FormCloseQuery() override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  TextField* Field(InputField field) const;
+  void OnSessionEnd(QSessionManager& manager);
+
+  TForm2& Form2_;
+};
+
+}  // namespace grafolin
