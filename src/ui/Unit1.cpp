@@ -69,6 +69,14 @@ TForm1::TForm1(TForm2& Form2)
   Button4->setPalette(blackText);
   Edit2 = new TextField(client, {64, 88, 41, 21}, QStringLiteral("1"));
 
+  // The designer's names, for finding the controls from outside (tests, accessibility).
+  const std::pair<QWidget*, const char*> names[] = {
+      {Label1, "Label1"},   {Label4, "Label4"},   {obrazek, "obrazek"}, {Label5, "Label5"},
+      {Label6, "Label6"},   {Label7, "Label7"},   {Label2, "Label2"},   {Edit1, "Edit1"},
+      {Button1, "Button1"}, {Button3, "Button3"}, {Edit4, "Edit4"},     {Edit5, "Edit5"},
+      {Button4, "Button4"}, {Edit2, "Edit2"}};
+  for (const auto& [control, name] : names) control->setObjectName(QLatin1String(name));
+
   setTabOrder(Edit1, Button1);
   setTabOrder(Button1, Button3);
   setTabOrder(Button3, Edit4);

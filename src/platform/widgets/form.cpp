@@ -1,5 +1,6 @@
 #include "platform/widgets/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMenuBar>
@@ -41,6 +42,7 @@ Form::Form(const QString& caption, QRect outerRect, QPalette::ColorRole backgrou
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   scrollArea_->setFrameShape(QFrame::NoFrame);
+  scrollArea_->setFocusPolicy(Qt::NoFocus);
   scrollArea_->setWidgetResizable(false);
   scrollArea_->setWidget(client_);
   layout->addWidget(scrollArea_);
@@ -65,6 +67,7 @@ void Form::showEvent(QShowEvent* event) {
 
 void Form::ShowModal() {
   setWindowModality(Qt::ApplicationModal);
+  QWidget* owner = QApplication::activeWindow();
   QEventLoop loop;
   modalLoop_ = &loop;
   show();
@@ -72,6 +75,7 @@ void Form::ShowModal() {
   activateWindow();
   loop.exec();
   modalLoop_ = nullptr;
+  if (owner && owner->isVisible()) owner->activateWindow();
 }
 
 void Form::hideEvent(QHideEvent* event) {

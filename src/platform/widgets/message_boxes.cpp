@@ -9,13 +9,21 @@ namespace grafolin {
 
 namespace {
 
+// The window that was active gets the focus back when the box closes, as its owner would,
+// whether or not a window manager would hand it back.
+void ExecModal(QMessageBox& box) {
+  QWidget* owner = QApplication::activeWindow();
+  box.exec();
+  if (owner && owner->isVisible()) owner->activateWindow();
+}
+
 // Message boxes are application modal and, having no parent, centred on the screen.
 void RunOkBox(QMessageBox::Icon icon, const QString& text) {
   QMessageBox box(icon, Application::Title(), text, QMessageBox::NoButton);
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
-  box.exec();
+  ExecModal(box);
 }
 
 }  // namespace
@@ -40,7 +48,7 @@ ModalResult ConfirmYesNo(const QString& text) {
   bool closedByCloseBox = true;
   QObject::connect(yes, &QPushButton::clicked, &box, [&] { closedByCloseBox = false; });
   QObject::connect(no, &QPushButton::clicked, &box, [&] { closedByCloseBox = false; });
-  box.exec();
+  ExecModal(box);
   if (box.clickedButton() == yes && !closedByCloseBox) return ModalResult::Yes;
   return closedByCloseBox ? ModalResult::Cancel : ModalResult::No;
 }

@@ -6,7 +6,8 @@ namespace grafolin {
 
 PictureView::PictureView(QWidget* parent, QRect geometry)
     : QWidget(parent),
-      picture_(geometry.width(), geometry.height(), palette().color(QPalette::WindowText)) {
+      picture_(geometry.width(), geometry.height(),
+               palette().color(QPalette::Active, QPalette::WindowText)) {
   setGeometry(geometry);
   setEnabled(false);
 }

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <QThread>
+#include <optional>
+
+#include "core/draw_graph.h"
+#include "core/read_graph_input.h"
+#include "platform/decimal_separator.h"
+#include "qt_printers.h"
+#include "x_session.h"
+
+namespace grafolin {
+namespace {
+
+constexpr int W = 657, H = 441, b = 221;
+// Where the picture and the controls sit in the window's client area.
+const QPoint kPictureInClient(120, 72);
+const QPoint kEdit1(84, 66), kEdit2(84, 98), kEdit4(84, 130), kEdit5(84, 162);
+const QPoint kButton1(48, 376), kButton4(44, 432), kButton3(40, 488);
+
+// The picture's top-left corner on the screen, found by its horizontal axis: a black run as
+// wide as the picture with something else on either side (the screen around the window is
+// black too, but its runs are wider).
+std::optional<QPoint> FindPicture(const QImage& screen) {
+  const auto black = [&](int x, int y) { return screen.pixel(x, y) == qRgb(0, 0, 0); };
+  for (int y = 0; y < screen.height(); ++y) {
+    for (int x = 1; x < screen.width(); ++x) {
+      if (!black(x, y) || black(x - 1, y)) continue;
+      int end = x;
+      while (end < screen.width() && black(end, y)) ++end;
+      if (end - x >= W - 1 && end - x <= W && end < screen.width()) return QPoint(x, y - b);
+      x = end;
+    }
+  }
+  return std::nullopt;
+}
+
+QImage CoreDrawing(const char* n, const char* a, const char* Xmin, const char* Xmax) {
+  Picture picture(W, H, Qt::black);
+  DrawGraph(std::get<GraphInput>(ReadGraphInput(n, a, Xmin, Xmax)), W, H, picture);
+  return picture.GetCanvas().Image();
+}
+
+class WindowEndToEndTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xdotool", "import"}) {
+      if (!Installed(tool)) GTEST_SKIP() << tool << " is not installed (make deps installs it)";
+    }
+    session_.emplace();
+    ASSERT_TRUE(session_->Started()) << "Xvfb did not start";
+  }
+
+  void TearDown() override {
+    if (program_.state() != QProcess::NotRunning) {
+      program_.kill();
+      program_.waitForFinished(5000);
+    }
+  }
+
+  QString Tool(const QStringList& arguments) {
+    return session_->Run(QStringLiteral("xdotool"), arguments);
+  }
+  void Keys(const QStringList& keys) { Tool(QStringList{"key", "--delay", "30"} + keys); }
+  void Type(const QString& text) { Tool({"type", "--delay", "30", "--", text}); }
+  void ClickAt(QPoint screen) {
+    Tool({"mousemove", "--sync", QString::number(screen.x()), QString::number(screen.y())});
+    Tool({"click", "1"});
+  }
+  // Lets the program handle what was sent and repaint before the next look.
+  static void Settle() { QThread::msleep(400); }
+
+  std::optional<XSession> session_;
+  QProcess program_;
+};
+
+TEST_F(WindowEndToEndTest, DrawClearAndQuitInARealWindow) {
+  SetDecimalSeparator(QLatin1Char('.'));
+  program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  QProcessEnvironment environment = session_->Environment();
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  program_.setProcessEnvironment(environment);
+  program_.start(QStringLiteral(GRAFOLIN_PATH), {});
+  ASSERT_TRUE(program_.waitForStarted(10000));
+  const QString window = Tool({"search", "--sync", "--onlyvisible", "--name", "^Grafolin$"});
+  ASSERT_FALSE(window.isEmpty()) << "no window appeared";
+  Tool({"windowfocus", "--sync", window.section(QLatin1Char('\n'), 0, 0)});
+  Settle();
+
+  // The focus starts in the n field with its text selected: type n, then Shift+Tab goes round
+  // to the a field, the last in the tab order; Tab twice reaches "Kreslení".
+  Type("3");
+  Keys({"shift+Tab"});
+  Type("0.5");
+  Keys({"Tab", "Tab", "space"});
+  Settle();
+  QImage screen = session_->Screenshot();
+  const std::optional<QPoint> picture = FindPicture(screen);
+  ASSERT_TRUE(picture.has_value()) << "no axis on the screen";
+  const QPoint client = *picture - kPictureInClient;
+  // On a bare X server the desktop's text colour, which the first labels take, is black.
+  EXPECT_EQ(screen.copy(QRect(*picture, QSize(W, H))), CoreDrawing("3", "0.5", "-3", "3"));
+
+  // "Mazání" hides the picture and empties the fields.
+  ClickAt(client + kButton4);
+  Settle();
+  screen = session_->Screenshot();
+  EXPECT_NE(screen.pixel(*picture + QPoint(10, b)), qRgb(0, 0, 0)) << "the picture is hidden";
+
+  // Typed into by clicking, the emptied fields take the defaults; "Kreslení" draws the
+  // parabola on a white raster, pixel for pixel as the core draws it.
+  const std::pair<QPoint, const char*> fields[] = {
+      {kEdit1, "2"}, {kEdit2, "1"}, {kEdit4, "-3"}, {kEdit5, "3"}};
+  for (const auto& [field, text] : fields) {
+    ClickAt(client + field);
+    Type(text);
+  }
+  ClickAt(client + kButton1);
+  Settle();
+  screen = session_->Screenshot();
+  EXPECT_EQ(screen.copy(QRect(*picture, QSize(W, H))), CoreDrawing("2", "1", "-3", "3"));
+
+  // "Konec" asks; the Y key answers "&Yes" and the program ends normally.
+  ClickAt(client + kButton3);
+  Settle();
+  Keys({"y"});
+  ASSERT_TRUE(program_.waitForFinished(10000)) << "the program did not end";
+  EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program_.exitCode(), 0);
+}
+
+}  // namespace
+}  // namespace grafolin

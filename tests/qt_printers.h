@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <ostream>
+
+// Readable failure messages for the Qt types the tests compare.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QImage& image, std::ostream* out) {
+  *out << "QImage " << image.width() << 'x' << image.height();
+}
+QT_END_NAMESPACE

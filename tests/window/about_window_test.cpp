@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "modal_watcher.h"
+#include "platform/widgets/push_button.h"
+#include "qt_printers.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+namespace grafolin {
+namespace {
+
+class AboutWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    form_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  }
+  void TearDown() override { form_.hide(); }
+
+  // Chooses "O programu" and acts in the About window while it is shown.
+  void OpenAbout(const std::function<void(TForm2&)>& act) {
+    ModalWatcher watcher([&](QWidget* modal) {
+      ASSERT_EQ(modal, &about_);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
+      act(about_);
+    });
+    form_.Oprogramu1->trigger();
+    EXPECT_TRUE(watcher.Acted());
+    EXPECT_FALSE(about_.isVisible());
+  }
+
+  TForm2 about_;
+  TForm1 form_{about_};
+};
+
+TEST_F(AboutWindowTest, HoldsTheElevenLinesAndKeepsEditsBetweenOpenings) {
+  OpenAbout([](TForm2& about) {
+    const QStringList lines = about.Memo1->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines[0],
+              QString::fromUtf8("     Program vykresluje grafy mocninných funkcí pro kladná n. "));
+    EXPECT_EQ(
+        lines[6],
+        QString::fromUtf8(
+            "Mazání - možno začít vše od začátku včetně jiných mezí na  ose x, po zadání údajů "));
+    EXPECT_EQ(lines[7], QString::fromUtf8("               stiskněte tlačítko Kreslení."));
+    EXPECT_EQ(lines[9], "");
+    EXPECT_EQ(QApplication::focusWidget(), about.Memo1);
+    EXPECT_FALSE(about.Memo1->textCursor().hasSelection());
+    // Esc does nothing here; Enter in the memo starts a new line.
+    QTest::keyClick(about.Memo1, Qt::Key_Escape);
+    EXPECT_TRUE(about.isVisible());
+    QTest::keyClicks(about.Memo1, "abc");
+    QTest::keyClick(about.Memo1, Qt::Key_Return);
+    EXPECT_TRUE(about.isVisible());
+    QTest::mouseClick(about.Button1, Qt::LeftButton);
+  });
+  EXPECT_TRUE(form_.isVisible()) << "closing the About window does not end the program";
+
+  OpenAbout([](TForm2& about) {
+    EXPECT_TRUE(about.Memo1->toPlainText().startsWith("abc\n"));
+    // Enter presses "Konec" once the button has the focus.
+    about.Button1->setFocus();
+    QTest::keyClick(about.Button1, Qt::Key_Return);
+  });
+}
+
+}  // namespace
+}  // namespace grafolin

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/draw_graph.h"
+#include "core/read_graph_input.h"
+#include "modal_watcher.h"
+#include "platform/decimal_separator.h"
+#include "platform/widgets/application.h"
+#include "qt_printers.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+namespace grafolin {
+namespace {
+
+// What a message box showed, and which of its buttons the test pressed.
+struct SeenBox {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+  QString focused;
+};
+
+class MainWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetDecimalSeparator(QLatin1Char(','));
+    form_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  }
+
+  void TearDown() override { form_.hide(); }
+
+  void TypeInto(TextField* field, const QString& text) {
+    field->setFocus(Qt::TabFocusReason);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+  }
+
+  void Fill(const char* n, const char* a, const char* Xmin, const char* Xmax) {
+    TypeInto(form_.Edit1, QString::fromUtf8(n));
+    TypeInto(form_.Edit2, QString::fromUtf8(a));
+    TypeInto(form_.Edit4, QString::fromUtf8(Xmin));
+    TypeInto(form_.Edit5, QString::fromUtf8(Xmax));
+  }
+
+  // Clicks, and waits until the main window has the focus back from any box the click opened.
+  void Click(QWidget* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (form_.isVisible()) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&form_));
+    }
+  }
+
+  // Runs the action, expecting it to open one message box, and presses the named button.
+  SeenBox AnswerBox(const std::function<void()>& action, const QString& press) {
+    SeenBox seen;
+    ModalWatcher watcher([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (!box) return modal->close(), void();
+      seen.title = box->windowTitle();
+      seen.text = box->text();
+      seen.icon = box->icon();
+      for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
+      if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
+        seen.focused = button->text();
+      }
+      for (QAbstractButton* button : box->buttons())
+        if (button->text() == press) button->click();
+    });
+    action();
+    EXPECT_TRUE(watcher.Acted()) << "no box opened";
+    return seen;
+  }
+
+  QImage CoreDrawing(std::initializer_list<std::array<const char*, 4>> draws) {
+    Picture picture(657, 441,
+                    form_.obrazek->palette().color(QPalette::Active, QPalette::WindowText));
+    for (const auto& texts : draws) {
+      DrawGraph(std::get<GraphInput>(ReadGraphInput(texts[0], texts[1], texts[2], texts[3])), 657,
+                441, picture);
+    }
+    return picture.GetCanvas().Image();
+  }
+
+  const QImage& Raster() { return form_.obrazek->Picture().GetCanvas().Image(); }
+
+  TForm2 about_;
+  TForm1 form_{about_};
+};
+
+TEST_F(MainWindowTest, StartsWithTheDesignedFieldsAndAnEmptyPicture) {
+  EXPECT_EQ(form_.windowTitle(), "Grafolin");
+  EXPECT_EQ(form_.Edit1->text(), "2");
+  EXPECT_EQ(form_.Edit2->text(), "1");
+  EXPECT_EQ(form_.Edit4->text(), "-3");
+  EXPECT_EQ(form_.Edit5->text(), "3");
+  EXPECT_EQ(QApplication::focusWidget(), form_.Edit1);
+  EXPECT_EQ(form_.Edit1->selectedText(), "2");
+  EXPECT_FALSE(form_.obrazek->Picture().HasRaster());
+  EXPECT_FALSE(form_.obrazek->isEnabled());
+  EXPECT_EQ(form_.obrazek->geometry(), QRect(120, 72, 657, 441));
+  for (PushButton* button : {form_.Button1, form_.Button3, form_.Button4}) {
+    EXPECT_FALSE(button->isDefault());
+    EXPECT_FALSE(button->autoDefault());
+  }
+}
+
+TEST_F(MainWindowTest, TabVisitsTheControlsInDesignedOrderAndSelectsFieldTexts) {
+  const std::vector<QWidget*> expected = {form_.Button1, form_.Button3, form_.Edit4, form_.Edit5,
+                                          form_.Button4, form_.Edit2,   form_.Edit1};
+  for (QWidget* next : expected) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), next)
+        << QApplication::focusWidget()->metaObject()->className() << " instead of "
+        << next->objectName().toStdString();
+    if (auto* field = dynamic_cast<TextField*>(next)) {
+      EXPECT_EQ(field->selectedText(), field->text());
+    }
+  }
+}
+
+TEST_F(MainWindowTest, DrawShowsTheCoresPicture) {
+  Click(form_.Button1);
+  EXPECT_TRUE(form_.obrazek->Picture().Visible());
+  EXPECT_EQ(Raster(), CoreDrawing({{"2", "1", "-3", "3"}}));
+  EXPECT_EQ(form_.Edit1->text(), "2") << "the fields keep their texts";
+
+  Fill("3", "0.5", "-3", "3");
+  Click(form_.Button1);
+  EXPECT_EQ(Raster(), CoreDrawing({{"2", "1", "-3", "3"}, {"3", "0.5", "-3", "3"}}));
+  const QImage shown = form_.obrazek->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown, Raster()) << "the window shows the raster";
+}
+
+TEST_F(MainWindowTest, RejectionShowsItsMessageAndFocusesItsFieldChangingNothing) {
+  const struct {
+    std::array<const char*, 4> texts;
+    const char* message;
+    TextField* TForm1::*focus;
+  } cases[] = {
+      {{"", "", "", ""}, "Chybně zadaný údaj n", &TForm1::Edit1},
+      {{"2", "0", "-3", "3"}, "Chybně zadaný údaj a", &TForm1::Edit1},
+      {{"2", "1", "abc", "3"}, "Chybně zadaný údaj Xmin", &TForm1::Edit4},
+      {{"2", "1", "-3", "4"}, "Chybně zadaný údaj Xmax", &TForm1::Edit5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    Fill(c.texts[0], c.texts[1], c.texts[2], c.texts[3]);
+    QWidget* focusWhenShown = nullptr;
+    SeenBox seen;
+    {
+      ModalWatcher watcher([&](QWidget* modal) {
+        focusWhenShown = QApplication::focusWidget();
+        seen.title = modal->windowTitle();
+        seen.text = static_cast<QMessageBox*>(modal)->text();
+        seen.icon = static_cast<QMessageBox*>(modal)->icon();
+        QTest::keyClick(modal, Qt::Key_Escape);
+      });
+      Click(form_.Button1);
+      EXPECT_TRUE(watcher.Acted());
+    }
+    EXPECT_EQ(seen.text, QString::fromUtf8(c.message));
+    EXPECT_EQ(seen.title, Application::Title());
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    TextField* focus = form_.*c.focus;
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+    EXPECT_EQ(focus->selectedText(), focus->text());
+    EXPECT_EQ(form_.Edit4->text(), QString::fromUtf8(c.texts[2]));
+    EXPECT_FALSE(form_.obrazek->Picture().HasRaster()) << "nothing is drawn";
+  }
+}
+
+TEST_F(MainWindowTest, ClearWipesHidesAndEmptiesThenDrawStartsAfresh) {
+  Click(form_.Button1);
+  Click(form_.Button4);
+  for (TextField* field : {form_.Edit1, form_.Edit2, form_.Edit4, form_.Edit5})
+    EXPECT_TRUE(field->text().isEmpty());
+  EXPECT_EQ(QApplication::focusWidget(), form_.Edit1);
+  EXPECT_FALSE(form_.obrazek->Picture().Visible());
+  QImage white(657, 441, QImage::Format_RGB32);
+  white.fill(Qt::white);
+  EXPECT_EQ(Raster(), white);
+
+  const SeenBox seen = AnswerBox([&] { Click(form_.Button1); }, "OK");
+  EXPECT_EQ(seen.text, QString::fromUtf8("Chybně zadaný údaj n"));
+
+  Fill("3", "1", "-2", "2");
+  Click(form_.Button1);
+  EXPECT_TRUE(form_.obrazek->Picture().Visible());
+  // The labels are black now: the first Draw left the font colour set.
+  Picture expected(657, 441, Qt::black);
+  DrawGraph(std::get<GraphInput>(ReadGraphInput("3", "1", "-2", "2")), 657, 441, expected);
+  EXPECT_EQ(Raster(), expected.GetCanvas().Image());
+}
+
+TEST_F(MainWindowTest, ClearBeforeAnyDrawMakesTheWhiteRaster) {
+  Click(form_.Button4);
+  EXPECT_TRUE(form_.obrazek->Picture().HasRaster());
+  EXPECT_FALSE(form_.obrazek->Picture().Visible());
+}
+
+TEST_F(MainWindowTest, ClearWhitensTheWholeRasterInASmallWindow) {
+  Click(form_.Button1);
+  form_.resize(300, 200);
+  Click(form_.Button4);
+  QImage white(657, 441, QImage::Format_RGB32);
+  white.fill(Qt::white);
+  EXPECT_EQ(Raster(), white);
+}
+
+TEST_F(MainWindowTest, FaultIsReportedAndLeavesThePartialPicture) {
+  Fill("2", "1e5120", "-3", "3");
+  const SeenBox seen = AnswerBox([&] { Click(form_.Button1); }, "OK");
+  EXPECT_EQ(seen.title, Application::Title());
+  EXPECT_EQ(seen.text, "Invalid floating point operation.");
+  EXPECT_EQ(seen.icon, QMessageBox::Critical);
+  EXPECT_EQ(seen.buttons, QStringList{"OK"});
+  // Labels and axes are there, the curve and the ticks are not.
+  EXPECT_TRUE(form_.obrazek->Picture().Visible());
+  EXPECT_EQ(Raster().pixel(0, 221), qRgb(0, 0, 0));
+  EXPECT_EQ(Raster().pixel(328, 5), qRgb(0, 0, 0));
+  EXPECT_NE(Raster().pixel(110, 218), qRgb(0, 0, 0));
+
+  // The program goes on: the next Draw works and opens no box.
+  TypeInto(form_.Edit2, "1");
+  ModalWatcher unexpected([](QWidget* modal) { modal->close(); });
+  Click(form_.Button1);
+  EXPECT_FALSE(unexpected.Acted());
+  EXPECT_EQ(Raster().pixel(164, 166), qRgb(0, 0, 0));
+}
+
+TEST_F(MainWindowTest, ClosingAsksAndOnlyYesCloses) {
+  Click(form_.Button1);
+  const QImage before = Raster();
+  const SeenBox no = AnswerBox([&] { Click(form_.Button3); }, "&No");
+  EXPECT_EQ(no.title, "Confirm");
+  EXPECT_EQ(no.text, QString::fromUtf8("Opravdu chcete skončit?"));
+  EXPECT_EQ(no.icon, QMessageBox::Question);
+  EXPECT_EQ(no.buttons, (QStringList{"&Yes", "&No"}));
+  EXPECT_EQ(no.focused, "&Yes");
+  EXPECT_TRUE(form_.isVisible());
+  EXPECT_EQ(Raster(), before);
+  EXPECT_EQ(form_.Edit1->text(), "2");
+
+  // Esc answers No; the key N presses No, Y presses Yes.
+  for (Qt::Key key : {Qt::Key_Escape, Qt::Key_N}) {
+    ModalWatcher watcher([key](QWidget* modal) { QTest::keyClick(modal, key); });
+    form_.close();
+    EXPECT_TRUE(watcher.Acted());
+    EXPECT_TRUE(form_.isVisible());
+  }
+  ModalWatcher yes([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Y); });
+  form_.close();
+  EXPECT_TRUE(yes.Acted());
+  EXPECT_FALSE(form_.isVisible());
+}
+
+TEST(ApplicationTest, TitleComesFromTheExecutableName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/usr/bin/grafolin", "grafolin"},
+      {"/opt/GRAFOLIN.bin", "Grafolin"},
+      {"C:/x/GrafOLin.v2.exe", "Grafolin"},
+      {"Grafolin", "Grafolin"},
+  };
+  for (const auto& [path, title] : cases) {
+    EXPECT_EQ(Application::TitleFromExecutable(path), title) << path;
+  }
+}
+
+TEST(ApplicationTest, FaultTextGetsAFullStopUnlessItEndsInOne) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Floating point overflow", "Floating point overflow."},
+      {"Ends in a stop.", "Ends in a stop."},
+      {"Ends in a comma,", "Ends in a comma,"},
+      {"Ends in a bang!", "Ends in a bang!"},
+      {"Ends in a letter z", "Ends in a letter z."},
+  };
+  for (const auto& [message, shown] : cases) {
+    EXPECT_EQ(Application::FaultBoxText(message), shown);
+  }
+}
+
+}  // namespace
+}  // namespace grafolin
