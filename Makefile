@@ -6,7 +6,7 @@ ifdef CI
 CMAKE_FLAGS += -DGRAFOLIN_WERROR=ON
 endif
 
-.PHONY: all deps configure build test bench clean
+.PHONY: all deps configure build test bench package clean
 
 all: build
 
@@ -26,6 +26,10 @@ test: build
 
 bench: build
 	$(BUILD_DIR)/bench/grafolin_bench
+
+# The Debian package, in $(BUILD_DIR): install it with apt-get install ./grafolin_*.deb
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -8,6 +8,9 @@ packages=(
   qt6-base-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
+  # The package: CPack runs file and dpkg-shlibdeps to find its libraries' packages; then the
+  # validators of the launcher entry and the AppStream metainfo.
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

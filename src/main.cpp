@@ -1,3 +1,5 @@
+#include <QDirIterator>
+#include <QIcon>
 #include <cstdio>
 
 #include "platform/widgets/application.h"
@@ -23,6 +25,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   grafolin::Application application(argc, argv);
+  QIcon icon;  // the desktop's icon for the program, at each size it is drawn in
+  for (QDirIterator it(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
+       it.hasNext();)
+    icon.addFile(it.next());
+  application.setWindowIcon(icon);
   grafolin::TForm2 Form2;
   grafolin::TForm1 Form1(Form2);
   Form1.show();

@@ -1,0 +1,38 @@
+# What `cmake --install` puts where, and the Debian package CPack makes of it.
+
+include(GNUInstallDirs)
+
+set(GRAFOLIN_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
+
+install(TARGETS grafolin grafolin-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${GRAFOLIN_DATA_DIR}/grafolin.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(DIRECTORY ${GRAFOLIN_DATA_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+install(FILES ${GRAFOLIN_DATA_DIR}/io.github.grafolin.Grafolin.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The manual page goes in gzipped, the way distributions ship them.
+set(GRAFOLIN_MAN_PAGE ${PROJECT_BINARY_DIR}/grafolin-render.1)
+add_custom_command(OUTPUT ${GRAFOLIN_MAN_PAGE}.gz
+  COMMAND ${CMAKE_COMMAND} -E copy ${GRAFOLIN_DATA_DIR}/grafolin-render.1 ${GRAFOLIN_MAN_PAGE}
+  COMMAND gzip -9nf ${GRAFOLIN_MAN_PAGE}
+  DEPENDS ${GRAFOLIN_DATA_DIR}/grafolin-render.1 VERBATIM)
+add_custom_target(grafolin_man_page ALL DEPENDS ${GRAFOLIN_MAN_PAGE}.gz)
+install(FILES ${GRAFOLIN_MAN_PAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME grafolin)
+set(CPACK_PACKAGE_CONTACT
+    "Grafolin maintainers <maintainers@users.noreply.c-seed-35f5bee9.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "draws graphs of the power function y = a*x^n")
+set(CPACK_PACKAGE_DESCRIPTION [[
+Grafolin draws the graph of y = a*x^n for a whole exponent n and a non-zero real
+a over an x range symmetric about zero, in a window or, with grafolin-render,
+into PNG and PPM files from the command line.]])
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+# dpkg-shlibdeps finds the Qt and C++ libraries. The fonts are asked for by family name only
+# (DejaVu Sans for the pictures' labels, Liberation Sans for the window), so they are named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2")
+include(CPack)

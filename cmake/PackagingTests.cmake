@@ -1,0 +1,27 @@
+# Checks of what gets installed: the launcher entry and the metainfo pass their validators
+# when those are present (scripts/install-deps.sh installs them), and the package, unpacked,
+# runs.
+
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(DESKTOP_FILE_VALIDATE)
+  add_test(NAME desktop_entry_is_valid
+           COMMAND ${DESKTOP_FILE_VALIDATE} ${GRAFOLIN_DATA_DIR}/grafolin.desktop)
+  # The validator only warns about some faults, and a warning is still a fault here.
+  set_tests_properties(desktop_entry_is_valid
+                       PROPERTIES FAIL_REGULAR_EXPRESSION ": (warning|error): ")
+endif()
+
+find_program(APPSTREAMCLI appstreamcli)
+if(APPSTREAMCLI)
+  add_test(NAME metainfo_is_valid
+           COMMAND ${APPSTREAMCLI} validate --no-net
+                   ${GRAFOLIN_DATA_DIR}/io.github.grafolin.Grafolin.metainfo.xml)
+endif()
+
+find_program(DPKG_DEB dpkg-deb)
+if(DPKG_DEB)
+  add_test(NAME package_installs_and_renders
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/package_test.sh ${CMAKE_CPACK_COMMAND}
+                   ${PROJECT_BINARY_DIR})
+  set_tests_properties(package_installs_and_renders PROPERTIES TIMEOUT 600)
+endif()

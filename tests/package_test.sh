@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Makes the Debian package from a build, unpacks it into a scratch root as dpkg would install
+# it, and draws a graph with the renderer from that root.
+# Usage: package_test.sh CPACK BUILD_DIR
+set -euo pipefail
+
+fail() {
+  echo "package_test: $*" >&2
+  exit 1
+}
+
+cpack=$1
+build=$(cd "$2" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if ! "$cpack" --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log"
+  exit 1
+fi
+debs=("$work"/out/grafolin_*.deb)
+deb=${debs[0]}
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 fonts-dejavu-core fonts-liberation2; do
+  tr ',' '\n' <<<"$depends" | awk '{print $1}' | grep -qx "$needed" ||
+    fail "Depends lacks $needed: $depends"
+done
+
+dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' >"$work/files"
+places='^\./usr/(bin|share/(applications|icons/hicolor|metainfo|man/man1))/'
+if grep -Ev "$places" "$work/files"; then
+  fail "files outside the program's places (above)"
+fi
+
+dpkg -x "$deb" "$work/root"
+if grep -rlF "$build" "$work/root"; then
+  fail "files refer to the build tree $build (above)"
+fi
+
+status=0
+QT_QPA_PLATFORM=offscreen "$work/root/usr/bin/grafolin-render" -o "$work/x.png" 2 1 -3 3 ||
+  status=$?
+[[ $status -eq 0 ]] || fail "grafolin-render exited with $status"
+[[ $(head -c 8 "$work/x.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] ||
+  fail "no PNG written"
