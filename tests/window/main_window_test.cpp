@@ -261,6 +261,13 @@ TEST_F(MainWindowTest, ClosingAsksAndOnlyYesCloses) {
   EXPECT_FALSE(form_.isVisible());
 }
 
+TEST_F(MainWindowTest, LocaleChangeRereadsTheDecimalSeparator) {
+  SetDecimalSeparator(QLatin1Char('x'));
+  QEvent change(QEvent::LocaleChange);
+  QApplication::sendEvent(&form_, &change);
+  EXPECT_EQ(DecimalSeparator(), LocaleDecimalSeparator());
+}
+
 TEST(ApplicationTest, TitleComesFromTheExecutableName) {
   const std::pair<const char*, const char*> cases[] = {
       {"/usr/bin/grafolin", "grafolin"},
