@@ -6,7 +6,7 @@ ifdef CI
 CMAKE_FLAGS += -DGRAFOLIN_WERROR=ON
 endif
 
-.PHONY: all deps configure build test bench package clean
+.PHONY: all deps configure build run test bench package clean
 
 all: build
 
@@ -20,6 +20,10 @@ configure: deps $(BUILD_DIR)/build.ninja
 
 build: configure
 	cmake --build $(BUILD_DIR)
+
+# Starts the program; without a display it says so and suggests xvfb-run.
+run: build
+	$(BUILD_DIR)/grafolin
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure
