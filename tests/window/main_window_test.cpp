@@ -176,6 +176,36 @@ TEST_F(MainWindowTest, RejectionShowsItsMessageAndFocusesItsFieldChangingNothing
   }
 }
 
+TEST_F(MainWindowTest, OddTextsGetTheirRejectionAtOnceAndTheProgramGoesOn) {
+  const QString megabyte(1 << 20, QLatin1Char('7'));
+  const struct {
+    const char* name;
+    TextField* TForm1::*field;
+    QString text;
+    const char* message;
+  } cases[] = {
+      {"a megabyte of digits as n", &TForm1::Edit1, megabyte, "Chybně zadaný údaj n"},
+      {"a megabyte ending in a letter as a", &TForm1::Edit2, megabyte + 'x',
+       "Chybně zadaný údaj a"},
+      {"a tab", &TForm1::Edit2, "1\t", "Chybně zadaný údaj a"},
+      {"a NUL character", &TForm1::Edit4, QString("-3") + QChar(0), "Chybně zadaný údaj Xmin"},
+      {"a letter with a caron", &TForm1::Edit4, QString::fromUtf8("-ž"), "Chybně zadaný údaj Xmin"},
+      {"a right-to-left mark", &TForm1::Edit5, QChar(0x200F) + QString("3"),
+       "Chybně zadaný údaj Xmax"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fill("2", "1", "-3", "3");
+    (form_.*c.field)->setText(c.text);
+    EXPECT_EQ((form_.*c.field)->text().size(), c.text.size()) << "the field takes it whole";
+    const SeenBox seen = AnswerBox([&] { Click(form_.Button1); }, "OK");
+    EXPECT_EQ(seen.text, QString::fromUtf8(c.message));
+  }
+  Fill("2", "1", "-3", "3");
+  Click(form_.Button1);
+  EXPECT_EQ(Raster(), CoreDrawing({{"2", "1", "-3", "3"}}));
+}
+
 TEST_F(MainWindowTest, ClearWipesHidesAndEmptiesThenDrawStartsAfresh) {
   Click(form_.Button1);
   Click(form_.Button4);
