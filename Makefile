@@ -1,12 +1,15 @@
 # A thin wrapper over CMake: `make` builds, `make test` installs what is missing, builds and
 # runs the tests.
 BUILD_DIR ?= build
+FUZZ_DIR ?= build-fuzz
+SANITIZE_DIR ?= build-sanitize
+FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
 ifdef CI
 CMAKE_FLAGS += -DGRAFOLIN_WERROR=ON
 endif
 
-.PHONY: all deps configure build run test bench package clean
+.PHONY: all deps configure build run test bench package clean fuzz-build fuzz test-sanitize
 
 all: build
 
@@ -21,12 +24,42 @@ configure: deps $(BUILD_DIR)/build.ninja
 build: configure
 	cmake --build $(BUILD_DIR)
 
+# The fuzz targets need clang and a build of their own; the tests run a short smoke of each.
+$(FUZZ_DIR)/build.ninja:
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_DIR) -G Ninja -DGRAFOLIN_FUZZ=ON $(CMAKE_FLAGS)
+
+fuzz-build: deps $(FUZZ_DIR)/build.ninja
+	cmake --build $(FUZZ_DIR)
+
 # Starts the program; without a display it says so and suggests xvfb-run.
 run: build
 	$(BUILD_DIR)/grafolin
 
-test: build
+test: build fuzz-build
 	cd $(BUILD_DIR) && ctest --output-on-failure
+	cd $(FUZZ_DIR) && ctest --output-on-failure
+
+# Every fuzz target for FUZZ_SECONDS, one after another; corpora grow in $(FUZZ_DIR)/fuzz-work.
+fuzz: fuzz-build
+	for seeds in fuzz/corpus/*/; do \
+	  fuzzer=$$(basename $$seeds); \
+	  fuzz/run_fuzzer.sh $(FUZZ_DIR)/fuzz/$$fuzzer $(FUZZ_SECONDS) $(FUZZ_DIR)/fuzz-work/$$fuzzer \
+	    || exit 1; \
+	done
+
+# The whole program and all its tests built with AddressSanitizer and UBSan.
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+$(SANITIZE_DIR)/build.ninja:
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DGRAFOLIN_BENCHMARKS=OFF \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" \
+	  $(CMAKE_FLAGS)
+
+# The package check is left out: instrumented objects name their generated sources in the
+# build tree, which a package must not mention, and an instrumented build is never packaged.
+test-sanitize: deps $(SANITIZE_DIR)/build.ninja
+	cmake --build $(SANITIZE_DIR)
+	cd $(SANITIZE_DIR) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  ctest --output-on-failure --exclude-regex '^package_installs_and_renders$$'
 
 bench: build
 	$(BUILD_DIR)/bench/grafolin_bench
@@ -36,4 +69,4 @@ package: build
 	cmake --build $(BUILD_DIR) --target package
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR)

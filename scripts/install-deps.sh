@@ -13,6 +13,8 @@ packages=(
   # The package: CPack runs file and dpkg-shlibdeps to find its libraries' packages; then the
   # validators of the launcher entry and the AppStream metainfo.
   dpkg-dev file desktop-file-utils appstream
+  # The fuzz build: clang with libFuzzer, and llvm-symbolizer for readable sanitizer reports.
+  clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()

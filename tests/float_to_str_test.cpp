@@ -12,6 +12,7 @@
 #include "platform/decimal_digits.h"
 #include "platform/decimal_separator.h"
 #include "platform/float_to_str.h"
+#include "reference_float_text.h"
 
 namespace grafolin {
 namespace {
@@ -170,6 +171,28 @@ TEST(FloatToStrTest, EighteenDigitsAgreeWithExactConversion) {
         (exponentField == 0 ? 1 : exponentField) - kExponentBias - kFractionBits;
     SCOPED_TRACE(text);
     EXPECT_EQ(RoundToDecimalDigits(significand, binaryExponent), expected);
+  }
+}
+
+// The whole text against one made from glibc's exact conversion: the 18 digits, the 15 shown,
+// the notation and the sign, over random values of both signs across the whole range, half of
+// them near 1, where fixed notation and its leading or trailing zeros are written.
+TEST(FloatToStrTest, TextsAgreeWithTheExactConversion) {
+  std::mt19937_64 random(20250114);
+  for (int run = 0; run < 4000; ++run) {
+    const int exponentField = run % 2 == 0 ? static_cast<int>(random() % 0x7FFF)
+                                           : kExponentBias - 20 + static_cast<int>(random() % 80);
+    // Dropping low bits gives values with short decimal expansions too, such as 13.5.
+    const int droppedBits = static_cast<int>(random() % 64);
+    const std::uint64_t bits = random() >> droppedBits << droppedBits;
+    const std::uint64_t significand = exponentField == 0 ? bits >> 1 : bits | kIntegerBit;
+    const long double value = FromFields(random() % 2 == 1, exponentField, significand);
+    const char separator = run % 3 == 0 ? '.' : ',';
+    char trace[64];
+    std::snprintf(trace, sizeof trace, "%.21Lg", value);
+    SCOPED_TRACE(trace);
+    EXPECT_EQ(FloatToStr(Extended(value), QChar(separator)).toStdString(),
+              ReferenceFloatText(value, separator));
   }
 }
 
