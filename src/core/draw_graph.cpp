@@ -32,10 +32,14 @@ void DrawAxes(Canvas& canvas, int W, int H) {
 }
 
 void DrawCurve(Canvas& canvas, const GraphInput& g, Extended Ymin, Extended Ymax, int W, int H) {
+  // Either span overflows only where it would on the first column too, before anything of the
+  // curve is drawn, so working them out once changes no picture and no fault.
+  const Extended xSpan = g.Xmax - g.Xmin;
+  const Extended ySpan = Ymax - Ymin;
   for (int i = 0; i <= W - 1; ++i) {
-    const Extended x = (Extended(i) * (g.Xmax - g.Xmin)) / Extended(W - 1) + g.Xmin;
+    const Extended x = (Extended(i) * xSpan) / Extended(W - 1) + g.Xmin;
     const Extended y = IntegerPower(g.n, x) * g.a;
-    const Extended fromTop = Extended(1.0L) - (y - Ymin) / (Ymax - Ymin);
+    const Extended fromTop = Extended(1.0L) - (y - Ymin) / ySpan;
     const int row = static_cast<int>(Round(fromTop * Extended(H + 1)));
     if (i == 0) {
       canvas.MoveTo(0, row);
