@@ -44,13 +44,10 @@ ModalResult ConfirmYesNo(const QString& text) {
   QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::ActionRole);
   QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::ActionRole);
   box.setDefaultButton(yes);
+  // The box's own close box counts as its escape button, No.
   box.setEscapeButton(no);
-  bool closedByCloseBox = true;
-  QObject::connect(yes, &QPushButton::clicked, &box, [&] { closedByCloseBox = false; });
-  QObject::connect(no, &QPushButton::clicked, &box, [&] { closedByCloseBox = false; });
   ExecModal(box);
-  if (box.clickedButton() == yes && !closedByCloseBox) return ModalResult::Yes;
-  return closedByCloseBox ? ModalResult::Cancel : ModalResult::No;
+  return box.clickedButton() == yes ? ModalResult::Yes : ModalResult::No;
 }
 
 }  // namespace grafolin

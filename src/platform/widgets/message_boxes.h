@@ -4,15 +4,15 @@
 
 namespace grafolin {
 
-enum class ModalResult { Yes, No, Cancel };
+enum class ModalResult { Yes, No };
 
 // A modal box captioned with the application's title: the text and one OK button, which Enter
 // and Esc press too. Returns when it is dismissed.
 void ShowMessage(const QString& text);
 
 // The "Confirm" box with the question icon and the buttons "&Yes" and "&No", left to right.
-// Yes is the default and has the focus, Esc answers No, Y and N press the buttons, and the
-// box's own close box answers Cancel.
+// Yes is the default and has the focus, Esc and the box's own close box answer No, and Y and N
+// press the buttons.
 ModalResult ConfirmYesNo(const QString& text);
 
 // The error box: the application's title, the error icon and sound, one OK button.
