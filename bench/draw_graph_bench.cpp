@@ -12,16 +12,14 @@ constexpr int kWidth = 657;
 constexpr int kHeight = 441;
 
 GraphInput Input(const char* n, const char* a, const char* Xmax) {
-  const QString max = QString::fromLatin1(Xmax);
-  return std::get<GraphInput>(
-      ReadGraphInput(QString::fromLatin1(n), QString::fromLatin1(a), QLatin1Char('-') + max, max));
+  return std::get<GraphInput>(ReadGraphInput(n, a, std::string("-") + Xmax, Xmax));
 }
 
 void DrawOnto(benchmark::State& state, const GraphInput& input) {
   Picture picture(kWidth, kHeight);
   for (auto _ : state) {
     DrawGraph(input, kWidth, kHeight, picture);
-    benchmark::DoNotOptimize(picture.GetCanvas().Image().constBits());
+    benchmark::DoNotOptimize(picture.GetCanvas().Pixels());
   }
 }
 

@@ -3,11 +3,13 @@
 #include "core/read_graph_input.h"
 #include "platform/float_fault.h"
 
+#include <string>
+
 namespace {
 
 using namespace grafolin;
 
-const QString kMegabyteOfDigits(1 << 20, QLatin1Char('7'));
+const std::string kMegabyteOfDigits(1 << 20, '7');
 
 // As n the digits overflow the 32-bit range and are rejected.
 void BM_ReadGraphInput_MegabyteN(benchmark::State& state) {

@@ -3,7 +3,6 @@
 // finish or end in one of the platform's faults, without touching memory outside the raster
 // (AddressSanitizer guards the image's pixel buffer) and without changing the raster's size.
 
-#include <QGuiApplication>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -19,31 +18,13 @@ using namespace grafolin;
 
 constexpr int kMaxSide = 64;
 
-// Fonts are found and loaded on the first text drawn, which takes far longer than a drawing
-// does; doing it here keeps that out of the first input's time.
-void LoadTheFont() {
-  Picture picture(kMaxSide, kMaxSide);
-  picture.GetCanvas().TextOut(0, 0, QStringLiteral("0"));
-}
-
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  // Text on the canvas needs the font database of a QGuiApplication, which lives until exit.
-  // It gets the program name only: Qt would take away the arguments it knows before libFuzzer
-  // reads its own.
-  static int applicationArgc = *argc > 0 ? 1 : 0;
-  static QGuiApplication application(applicationArgc, *argv);
-  LoadTheFont();
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
   const int W = 1 + data[0] % kMaxSide;
   const int H = 1 + data[1] % kMaxSide;
-  const std::array<QString, 4> fields = fuzz::FieldTexts(fuzz::Bytes(data + 2, size - 2));
+  const std::array<std::string, 4> fields = fuzz::FieldTexts(fuzz::Bytes(data + 2, size - 2));
 
   Picture picture(W, H);
   try {
@@ -55,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A fault ends the drawing where it arose, which is an allowed outcome.
   }
   if (picture.HasRaster()) {
-    const QImage& image = picture.GetCanvas().Image();
-    fuzz::Require(image.width() == W && image.height() == H, "the raster keeps its size");
+    const Canvas& canvas = picture.GetCanvas();
+    fuzz::Require(canvas.Width() == W && canvas.Height() == H, "the raster keeps its size");
   }
   return 0;
 }

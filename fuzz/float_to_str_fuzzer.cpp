@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&value, pattern, sizeof value);
 
   for (const char separator : {'.', ','}) {
-    const QString text = grafolin::FloatToStr(grafolin::Extended(value), QChar(separator));
-    grafolin::fuzz::RequireEqual(text.toStdString(), ExpectedText(pattern, value, separator),
+    const std::string text = grafolin::FloatToStr(grafolin::Extended(value), {&separator, 1});
+    grafolin::fuzz::RequireEqual(text, ExpectedText(pattern, value, separator),
                                  "FloatToStr writes the exactly converted value");
   }
   return 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -29,27 +28,20 @@ inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
-// Field texts come from the input as UTF-8, so the dictionary's ASCII tokens splice in as they
-// are, while multi-byte sequences still reach the readers as non-ASCII characters (and broken
-// ones as U+FFFD).
-inline QString Text(std::string_view bytes) {
-  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
 // The four field texts n, a, Xmin and Xmax, one per line; missing lines are empty fields and
 // everything after the third line break belongs to the last one.
-inline std::array<QString, 4> FieldTexts(std::string_view bytes) {
-  std::array<QString, 4> fields;
+inline std::array<std::string, 4> FieldTexts(std::string_view bytes) {
+  std::array<std::string, 4> fields;
   for (std::size_t i = 0; i < fields.size() - 1; ++i) {
     const std::size_t end = bytes.find('\n');
     if (end == std::string_view::npos) {
-      fields[i] = Text(bytes);
+      fields[i] = bytes;
       return fields;
     }
-    fields[i] = Text(bytes.substr(0, end));
+    fields[i] = bytes.substr(0, end);
     bytes.remove_prefix(end + 1);
   }
-  fields.back() = Text(bytes);
+  fields.back() = bytes;
   return fields;
 }
 

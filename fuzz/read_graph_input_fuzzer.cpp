@@ -18,10 +18,10 @@ using grafolin::fuzz::Require;
 
 bool IsKnownRejection(const InputRejection& rejection) {
   static const std::array<InputRejection, 4> known = {
-      InputRejection{QString::fromUtf8("Chybně zadaný údaj n"), InputField::N},
-      InputRejection{QString::fromUtf8("Chybně zadaný údaj a"), InputField::N},
-      InputRejection{QString::fromUtf8("Chybně zadaný údaj Xmin"), InputField::Xmin},
-      InputRejection{QString::fromUtf8("Chybně zadaný údaj Xmax"), InputField::Xmax},
+      InputRejection{"Chybně zadaný údaj n", InputField::N},
+      InputRejection{"Chybně zadaný údaj a", InputField::N},
+      InputRejection{"Chybně zadaný údaj Xmin", InputField::Xmin},
+      InputRejection{"Chybně zadaný údaj Xmax", InputField::Xmax},
   };
   return std::find(known.begin(), known.end(), rejection) != known.end();
 }
@@ -29,7 +29,7 @@ bool IsKnownRejection(const InputRejection& rejection) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::array<QString, 4> fields = fuzz::FieldTexts(fuzz::Bytes(data, size));
+  const std::array<std::string, 4> fields = fuzz::FieldTexts(fuzz::Bytes(data, size));
   GraphInputOrRejection result;
   try {
     result = ReadGraphInput(fields[0], fields[1], fields[2], fields[3]);

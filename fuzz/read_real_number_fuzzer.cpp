@@ -74,7 +74,7 @@ long double CorrectlyRounded(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const QString text = grafolin::fuzz::Text(grafolin::fuzz::Bytes(data, size));
+  const std::string_view text = grafolin::fuzz::Bytes(data, size);
   std::optional<Extended> read;
   try {
     read = grafolin::ReadRealNumber(text);
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!read) return 0;
 
   const long double value = read->Value();
-  const std::string accepted = text.toStdString();
+  const std::string accepted(text);
   const AcceptedText described = Describe(accepted);
   Require(!std::isnan(value), "a read value is never a NaN");
   Require(std::signbit(value) == described.negative, "the value has the text's sign");

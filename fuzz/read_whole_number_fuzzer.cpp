@@ -74,11 +74,8 @@ std::optional<std::int32_t> ReferenceReading(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const QString text = grafolin::fuzz::Text(grafolin::fuzz::Bytes(data, size));
+  const std::string_view text = grafolin::fuzz::Bytes(data, size);
   const std::optional<std::int32_t> read = grafolin::ReadWholeNumber(text);
-  // The reference reads the decoded text again as UTF-8: non-ASCII stays non-ASCII and is
-  // rejected by both.
-  const std::string reencoded = text.toStdString();
-  Require(read == ReferenceReading(reencoded), "whole number reading agrees with from_chars");
+  Require(read == ReferenceReading(text), "whole number reading agrees with from_chars");
   return 0;
 }

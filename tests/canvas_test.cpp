@@ -1,20 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "platform/builtin_font.h"
 #include "platform/picture.h"
+#include "raster_view.h"
 
 namespace grafolin {
 namespace {
 
 using Pixels = std::set<std::pair<int, int>>;
 
-Pixels BlackPixels(const QImage& image) {
+Pixels BlackPixels(const Canvas& canvas) {
   Pixels black;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixel(x, y) == qRgb(0, 0, 0)) black.insert({x, y});
+  for (int y = 0; y < canvas.Height(); ++y)
+    for (int x = 0; x < canvas.Width(); ++x)
+      if (canvas.Pixel(x, y) == kBlack) black.insert({x, y});
   return black;
 }
 
@@ -22,20 +26,22 @@ TEST(PictureTest, RasterIsMadeWhiteOnFirstUseAndKept) {
   Picture picture(20, 10);
   EXPECT_FALSE(picture.HasRaster());
   Canvas& canvas = picture.GetCanvas();
-  EXPECT_EQ(canvas.Image().size(), QSize(20, 10));
-  EXPECT_EQ(canvas.Image().pixel(19, 9), qRgb(255, 255, 255));
+  EXPECT_EQ(canvas.Width(), 20);
+  EXPECT_EQ(canvas.Height(), 10);
+  EXPECT_EQ(canvas.Stride(), 20);
+  EXPECT_EQ(canvas.Pixel(19, 9), kWhite);
   canvas.MoveTo(0, 0);
   canvas.LineTo(5, 0);
   picture.SetVisible(false);
   picture.SetVisible(true);
   EXPECT_EQ(&picture.GetCanvas(), &canvas);
-  EXPECT_EQ(BlackPixels(picture.GetCanvas().Image()).size(), 5u);
+  EXPECT_EQ(BlackPixels(picture.GetCanvas()).size(), 5u);
 }
 
 TEST(CanvasTest, ThinLinesLeaveOutTheEndPixel) {
   const struct {
     const char* name;
-    QPoint from, to;
+    Point from, to;
     Pixels expected;
   } cases[] = {
       {"right", {1, 1}, {4, 1}, {{1, 1}, {2, 1}, {3, 1}}},
@@ -48,64 +54,91 @@ TEST(CanvasTest, ThinLinesLeaveOutTheEndPixel) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Canvas canvas(8, 8, Qt::black);
-    canvas.MoveTo(c.from.x(), c.from.y());
-    canvas.LineTo(c.to.x(), c.to.y());
-    EXPECT_EQ(BlackPixels(canvas.Image()), c.expected);
+    Canvas canvas(8, 8, kBlack);
+    canvas.MoveTo(c.from.x, c.from.y);
+    canvas.LineTo(c.to.x, c.to.y);
+    EXPECT_EQ(BlackPixels(canvas), c.expected);
     EXPECT_EQ(canvas.PenPos(), c.to);
   }
 }
 
 TEST(CanvasTest, WidePenIsCentredOnItsPath) {
-  Canvas canvas(8, 8, Qt::black);
+  Canvas canvas(8, 8, kBlack);
   canvas.SetPenWidth(3);
   canvas.MoveTo(2, 3);
   canvas.LineTo(4, 3);
   Pixels expected;
   for (int x = 1; x <= 4; ++x)
     for (int y = 2; y <= 4; ++y) expected.insert({x, y});
-  EXPECT_EQ(BlackPixels(canvas.Image()), expected);
+  EXPECT_EQ(BlackPixels(canvas), expected);
 }
 
 TEST(CanvasTest, TextSitsOnAnOpaqueBoxAndMovesThePen) {
-  Canvas canvas(80, 40, Qt::red);
+  constexpr Color kRed = RgbColor(255, 0, 0);
+  Canvas canvas(80, 40, kRed);
   canvas.SetFontSize(10);
   canvas.MoveTo(0, 10);
   canvas.LineTo(80, 10);  // to be covered by the box
-  canvas.TextOut(5, 4, QStringLiteral("-9"));
-  const QImage& image = canvas.Image();
-  const int right = canvas.PenPos().x();
+  canvas.TextOut(5, 4, "-9");
+  const int right = canvas.PenPos().x;
   EXPECT_GT(right, 5 + 8);
-  EXPECT_EQ(canvas.PenPos().y(), 4);
+  EXPECT_EQ(canvas.PenPos().y, 4);
 
   // The line shows only left and right of the box, and the glyphs are inside it.
-  int inkLeft = 80, inkRight = -1, inkTop = 40, inkBottom = -1;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (image.pixel(x, y) != qRgb(255, 0, 0)) continue;
-      inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x);
-      inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y);
-    }
-  }
-  EXPECT_GE(inkLeft, 5);
-  EXPECT_LT(inkRight, right);
-  EXPECT_GE(inkTop, 4);
-  EXPECT_LT(inkBottom, 4 + 17);
-  EXPECT_EQ(image.pixel(4, 10), qRgb(0, 0, 0));
-  EXPECT_NE(image.pixel(5, 10), qRgb(0, 0, 0));
-  EXPECT_NE(image.pixel(right - 1, 10), qRgb(0, 0, 0));
-  EXPECT_EQ(image.pixel(right, 10), qRgb(0, 0, 0));
+  const PixelRect ink = Ink(canvas, WholeRaster(canvas), kRed);
+  EXPECT_GE(ink.left, 5);
+  EXPECT_LT(ink.Right(), right);
+  EXPECT_GE(ink.top, 4);
+  EXPECT_LT(ink.Bottom(), 4 + canvas.Font().CellHeight());
+  EXPECT_EQ(canvas.Pixel(4, 10), kBlack);
+  EXPECT_NE(canvas.Pixel(5, 10), kBlack);
+  EXPECT_NE(canvas.Pixel(right - 1, 10), kBlack);
+  EXPECT_EQ(canvas.Pixel(right, 10), kBlack);
 }
 
 TEST(CanvasTest, FillRectLeavesOutRightColumnAndBottomRow) {
-  Canvas canvas(6, 6, Qt::black);
+  Canvas canvas(6, 6, kBlack);
   canvas.SetPenWidth(3);
   canvas.MoveTo(0, 2);
   canvas.LineTo(6, 2);  // rows 1 to 3 black
   canvas.FillRect(0, 0, 4, 3);
   EXPECT_EQ(
-      BlackPixels(canvas.Image()),
+      BlackPixels(canvas),
       (Pixels{{4, 1}, {5, 1}, {4, 2}, {5, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}}));
+}
+
+// What a vector writer sees: each operation once, with the pen, font and colours in force.
+TEST(CanvasTest, RecorderHearsEveryOperationInOrder) {
+  struct Log : CanvasRecorder {
+    std::vector<std::string> entries;
+    void Line(Point from, Point to, int penWidth) override {
+      entries.push_back("line " + std::to_string(from.x) + "," + std::to_string(from.y) + " " +
+                        std::to_string(to.x) + "," + std::to_string(to.y) + " w" +
+                        std::to_string(penWidth));
+    }
+    void Text(Point topLeft, int width, int height, std::string_view text, int pixelSize,
+              Color textColor, Color boxColor) override {
+      entries.push_back("text " + std::to_string(topLeft.x) + "," + std::to_string(topLeft.y) +
+                        " " + std::string(text) + " " + std::to_string(pixelSize) +
+                        (width > 0 && height > 0 ? " sized" : " empty") +
+                        (textColor == kBlack && boxColor == kWhite ? " black on white" : ""));
+    }
+    void Fill(int left, int top, int right, int bottom, Color color) override {
+      entries.push_back("fill " + std::to_string(left) + "," + std::to_string(top) + " " +
+                        std::to_string(right) + "," + std::to_string(bottom) +
+                        (color == kWhite ? " white" : ""));
+    }
+  } log;
+  Canvas canvas(20, 20, kBlack);
+  canvas.SetRecorder(&log);
+  canvas.SetFontSize(10);
+  canvas.TextOut(1, 2, "x");
+  canvas.SetPenWidth(3);
+  canvas.MoveTo(0, 5);
+  canvas.LineTo(9, 5);
+  canvas.FillRect(0, 0, 20, 20);
+  EXPECT_EQ(log.entries, (std::vector<std::string>{"text 1,2 x 13 sized black on white",
+                                                   "line 0,5 9,5 w3", "fill 0,0 20,20 white"}));
 }
 
 }  // namespace

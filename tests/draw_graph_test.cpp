@@ -1,51 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
 #include "platform/decimal_separator.h"
+#include "raster_view.h"
 
 namespace grafolin {
 namespace {
 
 constexpr int W = 657, H = 441, cx = 328, b = 221;
-const QRgb kBlack = qRgb(0, 0, 0);
 // The first graph's labels take the window-text colour; red tells them apart from the lines.
-const QColor kWindowText = Qt::red;
-const QRgb kRed = qRgb(255, 0, 0);
+constexpr Color kRed = RgbColor(255, 0, 0);
+constexpr Color kWindowText = kRed;
 
 GraphInput Input(const char* n, const char* a, const char* Xmin, const char* Xmax) {
-  return std::get<GraphInput>(ReadGraphInput(QString::fromUtf8(n), QString::fromUtf8(a),
-                                             QString::fromUtf8(Xmin), QString::fromUtf8(Xmax)));
-}
-
-int CountInRow(const QImage& image, int row, QRgb colour) {
-  int count = 0;
-  for (int x = 0; x < image.width(); ++x) count += image.pixel(x, row) == colour;
-  return count;
-}
-
-int CountInColumn(const QImage& image, int column, QRgb colour) {
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y) count += image.pixel(column, y) == colour;
-  return count;
-}
-
-// The smallest rectangle holding every pixel of the colour within the search area.
-QRect Ink(const QImage& image, QRect area, QRgb colour) {
-  QRect ink;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      if (image.valid(x, y) && image.pixel(x, y) == colour) ink |= QRect(x, y, 1, 1);
-  return ink;
+  return std::get<GraphInput>(ReadGraphInput(n, a, Xmin, Xmax));
 }
 
 class DrawGraphTest : public testing::Test {
  protected:
-  void SetUp() override { SetDecimalSeparator(QLatin1Char(',')); }
+  void SetUp() override { SetDecimalSeparator(","); }
 
-  const QImage& Draw(const GraphInput& input) {
+  const Canvas& Draw(const GraphInput& input) {
     DrawGraph(input, W, H, picture_);
-    return picture_.GetCanvas().Image();
+    return picture_.GetCanvas();
   }
 
   FloatFaultKind DrawExpectingFault(const GraphInput& input) {
@@ -62,101 +42,101 @@ class DrawGraphTest : public testing::Test {
 };
 
 TEST_F(DrawGraphTest, DefaultParabolaAxesAndTicks) {
-  const QImage& image = Draw(Input("2", "1", "-3", "3"));
+  const Canvas& image = Draw(Input("2", "1", "-3", "3"));
   EXPECT_TRUE(picture_.Visible());
 
-  for (int x = 0; x <= W - 2; ++x) EXPECT_EQ(image.pixel(x, b), kBlack) << "axis column " << x;
-  for (int y = 0; y <= H - 1; ++y) EXPECT_EQ(image.pixel(cx, y), kBlack) << "axis row " << y;
+  for (int x = 0; x <= W - 2; ++x) EXPECT_EQ(image.Pixel(x, b), kBlack) << "axis column " << x;
+  for (int y = 0; y <= H - 1; ++y) EXPECT_EQ(image.Pixel(cx, y), kBlack) << "axis row " << y;
 
   for (int column : {0, 110, 219, 328, 437, 546, 656}) {
     SCOPED_TRACE(testing::Message() << "horizontal tick at column " << column);
-    for (int y = b - 3; y <= b + 2; ++y) EXPECT_EQ(image.pixel(column, y), kBlack) << y;
+    for (int y = b - 3; y <= b + 2; ++y) EXPECT_EQ(image.Pixel(column, y), kBlack) << y;
     if (column != cx) {
-      EXPECT_NE(image.pixel(column, b - 4), kBlack);
-      EXPECT_NE(image.pixel(column, b + 3), kBlack);
+      EXPECT_NE(image.Pixel(column, b - 4), kBlack);
+      EXPECT_NE(image.Pixel(column, b + 3), kBlack);
     }
   }
   for (int row :
        {417, 392, 368, 343, 319, 294, 270, 245, 221, 197, 172, 148, 123, 99, 74, 50, 25, 0}) {
     SCOPED_TRACE(testing::Message() << "vertical tick at row " << row);
-    for (int x = cx - 3; x <= cx + 2; ++x) EXPECT_EQ(image.pixel(x, row), kBlack) << x;
+    for (int x = cx - 3; x <= cx + 2; ++x) EXPECT_EQ(image.Pixel(x, row), kBlack) << x;
     if (row != b) {
-      EXPECT_NE(image.pixel(cx - 4, row), kBlack);
-      EXPECT_NE(image.pixel(cx + 3, row), kBlack);
+      EXPECT_NE(image.Pixel(cx - 4, row), kBlack);
+      EXPECT_NE(image.Pixel(cx + 3, row), kBlack);
     }
   }
   // Between the ticks the axis is one pixel thick.
-  EXPECT_NE(image.pixel(55, b - 1), kBlack);
-  EXPECT_NE(image.pixel(cx + 1, 12), kBlack);
+  EXPECT_NE(image.Pixel(55, b - 1), kBlack);
+  EXPECT_NE(image.Pixel(cx + 1, 12), kBlack);
 
   for (auto [column, row] : {std::pair{0, 0}, {164, 166}, {328, 221}, {500, 160}, {656, 0}}) {
-    EXPECT_EQ(image.pixel(column, row), kBlack) << "curve at column " << column;
+    EXPECT_EQ(image.Pixel(column, row), kBlack) << "curve at column " << column;
   }
-  EXPECT_NE(image.pixel(164, 162), kBlack);
-  EXPECT_NE(image.pixel(164, 170), kBlack);
+  EXPECT_NE(image.Pixel(164, 162), kBlack);
+  EXPECT_NE(image.Pixel(164, 170), kBlack);
 }
 
 TEST_F(DrawGraphTest, LabelsSitInTheirCells) {
-  const QImage& image = Draw(Input("2", "1", "-3", "3"));
+  const Canvas& image = Draw(Input("2", "1", "-3", "3"));
   const struct {
     const char* text;
-    QPoint corner;
+    Point corner;
   } labels[] = {{"-3", {5, 226}},  {"3", {643, 226}}, {"-9", {338, 425}}, {"9", {338, 2}},
                 {"0", {333, 226}}, {"x", {643, 203}}, {"y", {318, 1}}};
   for (const auto& label : labels) {
     SCOPED_TRACE(label.text);
     const int cellWidth = 9 * static_cast<int>(std::strlen(label.text));
-    const QRect ink =
-        Ink(image, QRect(label.corner - QPoint(6, 6), QSize(cellWidth + 12, 30)), kRed);
-    ASSERT_FALSE(ink.isEmpty());
-    EXPECT_GE(ink.left(), label.corner.x());
-    EXPECT_LE(ink.left(), label.corner.x() + 3);
-    EXPECT_GE(ink.top(), label.corner.y());
-    EXPECT_LE(ink.top(), label.corner.y() + 8);
-    EXPECT_LT(ink.bottom(), label.corner.y() + 17);
-    EXPECT_LT(ink.right(), label.corner.x() + cellWidth);
+    const PixelRect ink =
+        Ink(image, {label.corner.x - 6, label.corner.y - 6, cellWidth + 12, 30}, kRed);
+    ASSERT_FALSE(ink.Empty());
+    EXPECT_GE(ink.left, label.corner.x);
+    EXPECT_LE(ink.left, label.corner.x + 3);
+    EXPECT_GE(ink.top, label.corner.y);
+    EXPECT_LE(ink.top, label.corner.y + 8);
+    EXPECT_LT(ink.Bottom(), label.corner.y + 17);
+    EXPECT_LT(ink.Right(), label.corner.x + cellWidth);
   }
 }
 
 TEST_F(DrawGraphTest, SecondGraphDrawsOverTheFirstInBlack) {
   Draw(Input("2", "1", "-3", "3"));
-  const QImage& image = Draw(Input("3", "1", "-3", "3"));
-  EXPECT_EQ(image.pixel(164, 166), kBlack) << "the parabola stays";
-  EXPECT_EQ(image.pixel(164, 249), kBlack) << "the cubic is added";
+  const Canvas& image = Draw(Input("3", "1", "-3", "3"));
+  EXPECT_EQ(image.Pixel(164, 166), kBlack) << "the parabola stays";
+  EXPECT_EQ(image.Pixel(164, 249), kBlack) << "the cubic is added";
   // Every label box is now at least as wide as before, so nothing red survives.
-  EXPECT_TRUE(Ink(image, image.rect(), kRed).isEmpty());
-  EXPECT_FALSE(Ink(image, QRect(338, 425, 30, 16), kBlack).isEmpty()) << "-27";
-  EXPECT_FALSE(Ink(image, QRect(338, 2, 20, 16), kBlack).isEmpty()) << "27";
+  EXPECT_TRUE(Ink(image, WholeRaster(image), kRed).Empty());
+  EXPECT_FALSE(Ink(image, PixelRect{338, 425, 30, 16}, kBlack).Empty()) << "-27";
+  EXPECT_FALSE(Ink(image, PixelRect{338, 2, 20, 16}, kBlack).Empty()) << "27";
 }
 
 TEST_F(DrawGraphTest, ConstantGraphIsAThickLineAtTheTopOrBelowThePicture) {
-  const QImage& above = Draw(Input("0", "1", "-3", "3"));
-  EXPECT_EQ(above.pixel(100, 0), kBlack);
-  EXPECT_EQ(above.pixel(100, 1), kBlack);
-  EXPECT_NE(above.pixel(100, 2), kBlack);
+  const Canvas& above = Draw(Input("0", "1", "-3", "3"));
+  EXPECT_EQ(above.Pixel(100, 0), kBlack);
+  EXPECT_EQ(above.Pixel(100, 1), kBlack);
+  EXPECT_NE(above.Pixel(100, 2), kBlack);
 
   Picture fresh(W, H);
   DrawGraph(Input("0", "-1", "-3", "3"), W, H, fresh);
-  EXPECT_EQ(CountInRow(fresh.GetCanvas().Image(), H - 1, kBlack), 1) << "only the axis";
+  EXPECT_EQ(CountInRow(fresh.GetCanvas(), H - 1, kBlack), 1) << "only the axis";
 }
 
 TEST_F(DrawGraphTest, NarrowRangeHasOneHorizontalTick) {
-  const QImage& image = Draw(Input("2", "1", "-0.5", "0.5"));
+  const Canvas& image = Draw(Input("2", "1", "-0.5", "0.5"));
   for (int x = 305; x <= 351; ++x) {
-    EXPECT_EQ(image.pixel(x, b - 3) == kBlack, x == cx) << x;
+    EXPECT_EQ(image.Pixel(x, b - 3) == kBlack, x == cx) << x;
   }
-  EXPECT_NE(image.pixel(W - 1, b), kBlack) << "the axis stops a pixel short of the edge";
+  EXPECT_NE(image.Pixel(W - 1, b), kBlack) << "the axis stops a pixel short of the edge";
 }
 
 TEST_F(DrawGraphTest, HugeRangesMarkEveryTickPosition) {
   // 2 x 10^10 integers each way, far past 32 bits: every column and row gets its tick.
-  const QImage& image = Draw(Input("1", "1", "-1e10", "1e10"));
+  const Canvas& image = Draw(Input("1", "1", "-1e10", "1e10"));
   for (int y = b - 3; y <= b + 2; ++y) EXPECT_EQ(CountInRow(image, y, kBlack), W) << y;
   for (int x = cx - 3; x <= cx + 2; ++x) EXPECT_EQ(CountInColumn(image, x, kBlack), H) << x;
 
   Picture other(W, H);
   DrawGraph(Input("1", "1e18", "-1", "1"), W, H, other);
-  EXPECT_EQ(CountInColumn(other.GetCanvas().Image(), cx - 3, kBlack), H);
+  EXPECT_EQ(CountInColumn(other.GetCanvas(), cx - 3, kBlack), H);
 }
 
 TEST_F(DrawGraphTest, FaultInTheRangeLeavesThePictureUntouched) {
@@ -176,27 +156,27 @@ TEST_F(DrawGraphTest, FaultInTheCurveLeavesLabelsAndAxes) {
     } catch (const FloatFault& fault) {
       EXPECT_EQ(fault.Kind(), FloatFaultKind::InvalidOperation);
     }
-    const QImage& image = picture.GetCanvas().Image();
+    const Canvas& image = picture.GetCanvas();
     EXPECT_TRUE(picture.Visible());
-    EXPECT_FALSE(Ink(image, QRect(338, 425, 40, 16), kRed).isEmpty()) << "-INF";
-    EXPECT_FALSE(Ink(image, QRect(338, 2, 40, 16), kRed).isEmpty()) << "INF";
+    EXPECT_FALSE(Ink(image, PixelRect{338, 425, 40, 16}, kRed).Empty()) << "-INF";
+    EXPECT_FALSE(Ink(image, PixelRect{338, 2, 40, 16}, kRed).Empty()) << "INF";
     // The axes and nothing else are black.
     EXPECT_EQ(CountInRow(image, b, kBlack), W - 1);
     EXPECT_EQ(CountInColumn(image, cx, kBlack), H);
-    EXPECT_EQ(Ink(image, image.rect(), kBlack), QRect(0, 0, W - 1, H));
-    EXPECT_EQ(Ink(image, QRect(0, 0, cx, b), kBlack), QRect()) << "top left quarter";
+    EXPECT_EQ(Ink(image, WholeRaster(image), kBlack), (PixelRect{0, 0, W - 1, H}));
+    EXPECT_EQ(Ink(image, PixelRect{0, 0, cx, b}, kBlack), PixelRect{}) << "top left quarter";
   }
   // Xmax^n underflows to 0, so the curve divides 0 by 0.
   EXPECT_EQ(DrawExpectingFault(Input("20000", "1", "-0.5", "0.5")),
             FloatFaultKind::InvalidOperation);
-  EXPECT_EQ(Ink(picture_.GetCanvas().Image(), QRect(0, 0, cx, b), kBlack), QRect());
+  EXPECT_EQ(Ink(picture_.GetCanvas(), PixelRect{0, 0, cx, b}, kBlack), PixelRect{});
 }
 
 TEST_F(DrawGraphTest, FaultInTheTicksLeavesWhatCameBefore) {
   // Xmax of 10^19 is past 2^63: the curve is drawn, no tick is.
   EXPECT_EQ(DrawExpectingFault(Input("1", "1", "-1e19", "1e19")), FloatFaultKind::InvalidOperation);
-  const QImage& image = picture_.GetCanvas().Image();
-  EXPECT_EQ(image.pixel(100, 375), kBlack) << "the curve";
+  const Canvas& image = picture_.GetCanvas();
+  EXPECT_EQ(image.Pixel(100, 375), kBlack) << "the curve";
   EXPECT_LT(CountInRow(image, b - 3, kBlack), 8) << "no horizontal ticks";
   EXPECT_LT(CountInColumn(image, cx - 3, kBlack), 8) << "no vertical ticks";
 
@@ -208,8 +188,8 @@ TEST_F(DrawGraphTest, FaultInTheTicksLeavesWhatCameBefore) {
   } catch (const FloatFault& fault) {
     EXPECT_EQ(fault.Kind(), FloatFaultKind::InvalidOperation);
   }
-  const QImage& secondImage = second.GetCanvas().Image();
-  for (int column : {0, cx, W - 1}) EXPECT_EQ(secondImage.pixel(column, b - 3), kBlack);
+  const Canvas& secondImage = second.GetCanvas();
+  for (int column : {0, cx, W - 1}) EXPECT_EQ(secondImage.Pixel(column, b - 3), kBlack);
   EXPECT_LT(CountInColumn(secondImage, cx - 3, kBlack), 8);
 }
 

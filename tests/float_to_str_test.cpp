@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QString>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -42,7 +41,7 @@ void ExpectTexts(std::initializer_list<FloatToStrCase> cases) {
     char trace[64];
     std::snprintf(trace, sizeof trace, "%.21Lg", c.value);
     SCOPED_TRACE(trace);
-    EXPECT_EQ(FloatToStr(Extended(c.value), u','), QString::fromLatin1(c.expected));
+    EXPECT_EQ(FloatToStr(Extended(c.value), ","), c.expected);
   }
 }
 
@@ -142,11 +141,14 @@ TEST(FloatToStrTest, ClassifiesEveryBitPattern) {
 }
 
 TEST(FloatToStrTest, WithoutSeparatorUsesTheCurrentOne) {
-  const QChar saved = DecimalSeparator();
-  SetDecimalSeparator(u',');
-  EXPECT_EQ(FloatToStr(Extended(13.5L)), u"13,5");
-  SetDecimalSeparator(u'.');
-  EXPECT_EQ(FloatToStr(Extended(1.5e-7L)), u"1.5E-7");
+  const std::string saved = DecimalSeparator();
+  SetDecimalSeparator(",");
+  EXPECT_EQ(FloatToStr(Extended(13.5L)), "13,5");
+  SetDecimalSeparator(".");
+  EXPECT_EQ(FloatToStr(Extended(1.5e-7L)), "1.5E-7");
+  // A separator of several bytes, as some locales have, is written whole.
+  SetDecimalSeparator("\u066B");
+  EXPECT_EQ(FloatToStr(Extended(13.5L)), "13\u066B5");
   SetDecimalSeparator(saved);
 }
 
@@ -191,7 +193,7 @@ TEST(FloatToStrTest, TextsAgreeWithTheExactConversion) {
     char trace[64];
     std::snprintf(trace, sizeof trace, "%.21Lg", value);
     SCOPED_TRACE(trace);
-    EXPECT_EQ(FloatToStr(Extended(value), QChar(separator)).toStdString(),
+    EXPECT_EQ(FloatToStr(Extended(value), std::string(1, separator)),
               ReferenceFloatText(value, separator));
   }
 }

@@ -7,14 +7,13 @@
 namespace grafolin {
 namespace {
 
-const QString kN = QString::fromUtf8("Chybně zadaný údaj n");
-const QString kA = QString::fromUtf8("Chybně zadaný údaj a");
-const QString kXmin = QString::fromUtf8("Chybně zadaný údaj Xmin");
-const QString kXmax = QString::fromUtf8("Chybně zadaný údaj Xmax");
+const std::string kN = "Chybně zadaný údaj n";
+const std::string kA = "Chybně zadaný údaj a";
+const std::string kXmin = "Chybně zadaný údaj Xmin";
+const std::string kXmax = "Chybně zadaný údaj Xmax";
 
 GraphInputOrRejection Read(const char* n, const char* a, const char* Xmin, const char* Xmax) {
-  return ReadGraphInput(QString::fromUtf8(n), QString::fromUtf8(a), QString::fromUtf8(Xmin),
-                        QString::fromUtf8(Xmax));
+  return ReadGraphInput(n, a, Xmin, Xmax);
 }
 
 TEST(ReadGraphInputTest, RejectsInOrderAndNamesTheFocus) {
@@ -76,8 +75,8 @@ TEST(ReadGraphInputTest, AcceptsAndKeepsTheRangeTextsAsTyped) {
     EXPECT_EQ(g.a.Value(), c.expectedA);
     EXPECT_EQ(g.Xmax.Value(), c.expectedXmax);
     EXPECT_EQ(g.Xmin.Value(), -c.expectedXmax);
-    EXPECT_EQ(g.XminText, QString::fromUtf8(c.Xmin));
-    EXPECT_EQ(g.XmaxText, QString::fromUtf8(c.Xmax));
+    EXPECT_EQ(g.XminText, c.Xmin);
+    EXPECT_EQ(g.XmaxText, c.Xmax);
   }
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <locale.h>
-#include <QString>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -19,10 +18,6 @@ using namespace std::string_view_literals;
 
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
 
-QStringView View(std::u16string_view text) {
-  return QStringView(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // strtold in the C locale, whatever the test runner's locale is: glibc rounds correctly.
 long double ReferenceValue(const std::string& text) {
   static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
@@ -38,7 +33,7 @@ testing::AssertionResult SameValue(long double actual, long double expected) {
   return testing::AssertionFailure() << buffer;
 }
 
-std::optional<FloatFaultKind> FaultWhileReading(QStringView text) {
+std::optional<FloatFaultKind> FaultWhileReading(std::string_view text) {
   try {
     ReadRealNumber(text);
   } catch (const FloatFault& fault) {
@@ -49,53 +44,53 @@ std::optional<FloatFaultKind> FaultWhileReading(QStringView text) {
 
 TEST(ReadRealNumberTest, ReadsExactValues) {
   const struct {
-    std::u16string_view text;
+    std::string_view text;
     long double expected;
   } cases[] = {
-      {u"0", 0.0L},
-      {u"0.0", 0.0L},
-      {u"-0", -0.0L},
-      {u"5", 5.0L},
-      {u" 5", 5.0L},
-      {u"   -5", -5.0L},
-      {u"+5", 5.0L},
-      {u"5.", 5.0L},
-      {u".5", 0.5L},
-      {u"-.5", -0.5L},
-      {u"007.250", 7.25L},
-      {u"3.0000001", 3.0000001L},
-      {u"0.1", 0.1L},
-      {u"1E3", 1000.0L},
-      {u"1e+3", 1000.0L},
-      {u"1e-3", 0.001L},
-      {u"123.456e-2", 1.23456L},
-      {u"1e0000000000000000000000027", 1e27L},
-      {u"1e-27", 1e-27L},
-      {u"18446744073709551615", 18446744073709551615.0L},
+      {"0", 0.0L},
+      {"0.0", 0.0L},
+      {"-0", -0.0L},
+      {"5", 5.0L},
+      {" 5", 5.0L},
+      {"   -5", -5.0L},
+      {"+5", 5.0L},
+      {"5.", 5.0L},
+      {".5", 0.5L},
+      {"-.5", -0.5L},
+      {"007.250", 7.25L},
+      {"3.0000001", 3.0000001L},
+      {"0.1", 0.1L},
+      {"1E3", 1000.0L},
+      {"1e+3", 1000.0L},
+      {"1e-3", 0.001L},
+      {"123.456e-2", 1.23456L},
+      {"1e0000000000000000000000027", 1e27L},
+      {"1e-27", 1e-27L},
+      {"18446744073709551615", 18446744073709551615.0L},
       // A mantissa without digits reads as 0, with its sign.
-      {u".", 0.0L},
-      {u"+.", 0.0L},
-      {u"-.", -0.0L},
-      {u"e5", 0.0L},
-      {u"-e5", -0.0L},
-      {u".E-7", 0.0L},
+      {".", 0.0L},
+      {"+.", 0.0L},
+      {"-.", -0.0L},
+      {"e5", 0.0L},
+      {"-e5", -0.0L},
+      {".E-7", 0.0L},
       // From a decimal exponent of 5120 on, the coarsest power of ten is infinite.
-      {u"1e5120", kInf},
-      {u"-1e5120", -kInf},
-      {u"1e5151", kInf},
-      {u"1e-5120", 0.0L},
-      {u"-1e-5120", -0.0L},
-      {u"1e99999999999999999999999999", kInf},
-      {u"1e-99999999999999999999999999", 0.0L},
-      {u"1e-5000", 0.0L},
+      {"1e5120", kInf},
+      {"-1e5120", -kInf},
+      {"1e5151", kInf},
+      {"1e-5120", 0.0L},
+      {"-1e-5120", -0.0L},
+      {"1e99999999999999999999999999", kInf},
+      {"1e-99999999999999999999999999", 0.0L},
+      {"1e-5000", 0.0L},
       // Zero stays zero under any exponent, even the infinite factor.
-      {u"0e5120", 0.0L},
-      {u"-0e5120", -0.0L},
-      {u"0.000e99999999999", 0.0L},
+      {"0e5120", 0.0L},
+      {"-0e5120", -0.0L},
+      {"0.000e99999999999", 0.0L},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(View(c.text).toString().toStdString());
-    const std::optional<Extended> value = ReadRealNumber(View(c.text));
+    SCOPED_TRACE(std::string(c.text));
+    const std::optional<Extended> value = ReadRealNumber(c.text);
     ASSERT_TRUE(value.has_value());
     EXPECT_TRUE(SameValue(value->Value(), c.expected));
   }
@@ -104,79 +99,79 @@ TEST(ReadRealNumberTest, ReadsExactValues) {
 TEST(ReadRealNumberTest, LargeExponentsComeOutWithinFewUnitsOfTheTrueValue) {
   for (const char* text : {"1e4932", "1.18e4932", "1e4000", "7.5e-300", "1e-4000", "1e-4931"}) {
     SCOPED_TRACE(text);
-    const std::optional<Extended> value = ReadRealNumber(QString::fromLatin1(text));
+    const std::optional<Extended> value = ReadRealNumber(text);
     ASSERT_TRUE(value.has_value());
     const long double reference = ReferenceValue(text);
     EXPECT_LE(std::fabs(value->Value() - reference), std::fabs(reference) * 0x1p-61L);
   }
   // Below the smallest normal value the result is a denormal, without a fault.
-  const std::optional<Extended> denormal = ReadRealNumber(u"1e-4945");
+  const std::optional<Extended> denormal = ReadRealNumber("1e-4945");
   ASSERT_TRUE(denormal.has_value());
   EXPECT_EQ(std::fpclassify(denormal->Value()), FP_SUBNORMAL);
 }
 
 TEST(ReadRealNumberTest, RejectsMalformedTexts) {
-  const std::u16string_view cases[] = {
-      u"",
-      u" ",
-      u"+",
-      u"-",
-      u"- 5",
-      u"+-5",
-      u"E",
-      u"e",
-      u"1e",
-      u"1e+",
-      u"1e-",
-      u".e",
-      u"1E+-5",
-      u"1e5.0",
-      u"1e5e5",
-      u"1.2.3",
-      u"1,5",
-      u"5 ",
-      u"1 e5",
-      u"\t5",
-      u"abc",
-      u"0x10",
-      u"$10",
-      u"inf",
-      u"nan",
-      u"\uFF15",
-      u"5\0"sv,
-      u"\u00A05",
+  const std::string_view cases[] = {
+      "",
+      " ",
+      "+",
+      "-",
+      "- 5",
+      "+-5",
+      "E",
+      "e",
+      "1e",
+      "1e+",
+      "1e-",
+      ".e",
+      "1E+-5",
+      "1e5.0",
+      "1e5e5",
+      "1.2.3",
+      "1,5",
+      "5 ",
+      "1 e5",
+      "\t5",
+      "abc",
+      "0x10",
+      "$10",
+      "inf",
+      "nan",
+      "\uFF15",
+      "5\0"sv,
+      "\u00A05",
       // A bad character anywhere rejects the text before any arithmetic could fault.
-      u"1e5000x",
-      u"1e5000 ",
+      "1e5000x",
+      "1e5000 ",
   };
-  for (std::u16string_view text : cases) {
-    SCOPED_TRACE(View(text).toString().toStdString());
-    EXPECT_EQ(ReadRealNumber(View(text)), std::nullopt);
+  for (std::string_view text : cases) {
+    SCOPED_TRACE(std::string(text));
+    EXPECT_EQ(ReadRealNumber(text), std::nullopt);
   }
 }
 
 TEST(ReadRealNumberTest, ValuesBeyondTheRangeRaiseOverflow) {
-  const QString fiveThousandNines(5000, u'9');
-  const QString cases[] = {
-      QStringLiteral("1e5000"),
-      QStringLiteral("-1e5000"),
-      QStringLiteral("1.2e4932"),
-      QStringLiteral("1e4933"),
+  const std::string fiveThousandNines(5000, '9');
+  const std::string cases[] = {
+      "1e5000",
+      "-1e5000",
+      "1.2e4932",
+      "1e4933",
       // The mantissa is accumulated before any scaling, so it overflows on its own.
       fiveThousandNines,
       fiveThousandNines + "e-5000",
       "0." + fiveThousandNines,
   };
-  for (const QString& text : cases) {
-    SCOPED_TRACE(text.left(20).toStdString());
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text.substr(0, 20));
     EXPECT_EQ(FaultWhileReading(text), FloatFaultKind::Overflow);
   }
-  EXPECT_EQ(ReadRealNumber(fiveThousandNines + u','), std::nullopt);
+  EXPECT_EQ(ReadRealNumber(fiveThousandNines + ','), std::nullopt);
 }
 
 TEST(ReadRealNumberTest, MegabyteTextsTakeOnePass) {
-  const QString zeros(1'000'000, u'0');
-  EXPECT_EQ(FaultWhileReading(QString(1'000'000, u'1')), FloatFaultKind::Overflow);
+  const std::string zeros(1'000'000, '0');
+  EXPECT_EQ(FaultWhileReading(std::string(1'000'000, '1')), FloatFaultKind::Overflow);
   const std::optional<Extended> zero = ReadRealNumber(zeros);
   ASSERT_TRUE(zero.has_value());
   EXPECT_TRUE(SameValue(zero->Value(), 0.0L));
@@ -220,7 +215,7 @@ TEST(ReadRealNumberTest, ShortTextsAgreeWithCorrectRounding) {
     text += digits.substr(0, pointAt) + '.' + digits.substr(pointAt);
     if (k != -fractionDigits || below(2) == 1) text += "e" + std::to_string(k + fractionDigits);
     SCOPED_TRACE(text);
-    const std::optional<Extended> value = ReadRealNumber(QString::fromStdString(text));
+    const std::optional<Extended> value = ReadRealNumber(text);
     ASSERT_TRUE(value.has_value());
     EXPECT_TRUE(SameValue(value->Value(), ReferenceValue(text)));
   }

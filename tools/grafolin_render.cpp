@@ -10,6 +10,7 @@
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
 #include "platform/decimal_separator.h"
+#include "platform/widgets/qt_bridge.h"
 #include "render_options.h"
 
 namespace {
@@ -27,23 +28,24 @@ bool WritePicture(Picture& picture, const QString& path) {
   const QString format = QFileInfo(path).suffix().toLower();
   QImageWriter writer(path, format.toLatin1());
   // The canvas is made here when no group drew anything, so the file is never missing.
-  if (writer.write(picture.GetCanvas().Image())) return true;
+  if (writer.write(RasterImage(picture.GetCanvas()))) return true;
   Err() << "grafolin-render: cannot write " << path << ": " << writer.errorString() << Qt::endl;
   return false;
 }
 
 int Render(const RenderOptions& options) {
-  if (options.separator) SetDecimalSeparator(*options.separator);
+  if (options.separator) SetDecimalSeparator(ToUtf8(*options.separator));
   Picture picture(options.width, options.height,
-                  QGuiApplication::palette().color(QPalette::WindowText));
+                  ToColor(QGuiApplication::palette().color(QPalette::WindowText)));
 
   const QStringList& f = options.fieldTexts;
   for (qsizetype first = 0, group = 1; first < f.size(); first += 4, ++group) {
     try {
-      const GraphInputOrRejection read =
-          ReadGraphInput(f[first], f[first + 1], f[first + 2], f[first + 3]);
+      const GraphInputOrRejection read = ReadGraphInput(ToUtf8(f[first]), ToUtf8(f[first + 1]),
+                                                        ToUtf8(f[first + 2]), ToUtf8(f[first + 3]));
       if (const auto* rejection = std::get_if<InputRejection>(&read)) {
-        Err() << "grafolin-render: group " << group << ": " << rejection->message << Qt::endl;
+        Err() << "grafolin-render: group " << group << ": " << ToQString(rejection->message)
+              << Qt::endl;
         return kRejected;
       }
       DrawGraph(std::get<GraphInput>(read), options.width, options.height, picture);

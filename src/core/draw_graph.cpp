@@ -15,9 +15,9 @@ void DrawLabels(Canvas& canvas, const GraphInput& g, Extended Ymin, Extended Yma
   canvas.TextOut(W - 14, b + 5, g.XmaxText);
   canvas.TextOut(cx + 10, H - 16, FloatToStr(Ymin));
   canvas.TextOut(cx + 10, 2, FloatToStr(Ymax));
-  canvas.TextOut(cx + 5, b + 5, QStringLiteral("0"));
-  canvas.TextOut(W - 14, b - 18, QStringLiteral("x"));
-  canvas.TextOut(cx - 10, 1, QStringLiteral("y"));
+  canvas.TextOut(cx + 5, b + 5, "0");
+  canvas.TextOut(W - 14, b - 18, "x");
+  canvas.TextOut(cx - 10, 1, "y");
 }
 
 // One LineTo per pixel, as the axes have always been drawn: the horizontal one stops a pixel
@@ -73,7 +73,7 @@ void DrawGraph(const GraphInput& g, int W, int H, Picture& picture) {
   // These settings stay on the canvas, so only the first graph's labels are drawn in the
   // window-text colour and every later one's in black.
   canvas.SetPenWidth(1);
-  canvas.SetFontColor(Qt::black);
+  canvas.SetFontColor(kBlack);
 
   ForEachTickOffset(g.Xmin, g.Xmax, g.Xmax - g.Xmin, W - 1, [&](std::int64_t t) {
     canvas.MoveTo(cx + static_cast<int>(t), b - 3);

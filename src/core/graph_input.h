@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <cstdint>
+#include <string>
 #include <variant>
 
 #include "platform/extended.h"
@@ -18,13 +18,13 @@ struct GraphInput {
   Extended a;
   Extended Xmin;
   Extended Xmax;
-  QString XminText;
-  QString XmaxText;
+  std::string XminText;  // UTF-8, as typed
+  std::string XmaxText;
 };
 
 // Why the input cannot be drawn: the message to show and the field to put the focus in.
 struct InputRejection {
-  QString message;
+  std::string message;  // UTF-8
   InputField focus;
 
   friend bool operator==(const InputRejection&, const InputRejection&) = default;

@@ -7,14 +7,14 @@ namespace grafolin {
 
 namespace {
 
-InputRejection Rejection(const char* utf8Message, InputField focus) {
-  return InputRejection{QString::fromUtf8(utf8Message), focus};
+InputRejection Rejection(const char* message, InputField focus) {
+  return InputRejection{message, focus};
 }
 
 }  // namespace
 
-GraphInputOrRejection ReadGraphInput(const QString& nText, const QString& aText,
-                                     const QString& XminText, const QString& XmaxText) {
+GraphInputOrRejection ReadGraphInput(std::string_view nText, std::string_view aText,
+                                     std::string_view XminText, std::string_view XmaxText) {
   const std::optional<std::int32_t> n = ReadWholeNumber(nText);
   if (!n || *n < 0) return Rejection("Chybně zadaný údaj n", InputField::N);
 
@@ -30,7 +30,7 @@ GraphInputOrRejection ReadGraphInput(const QString& nText, const QString& aText,
   if (!Xmax || !(*Xmax > *Xmin) || Abs(*Xmin) != Abs(*Xmax))
     return Rejection("Chybně zadaný údaj Xmax", InputField::Xmax);
 
-  return GraphInput{*n, *a, *Xmin, *Xmax, XminText, XmaxText};
+  return GraphInput{*n, *a, *Xmin, *Xmax, std::string(XminText), std::string(XmaxText)};
 }
 
 }  // namespace grafolin

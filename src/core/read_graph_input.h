@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <string_view>
 
 #include "core/graph_input.h"
 
@@ -8,7 +8,7 @@ namespace grafolin {
 
 // Reads the four field texts in the order n, a, Xmin, Xmax and stops at the first unusable
 // one. A real text beyond the extended range raises the overflow fault; nothing else faults.
-GraphInputOrRejection ReadGraphInput(const QString& nText, const QString& aText,
-                                     const QString& XminText, const QString& XmaxText);
+GraphInputOrRejection ReadGraphInput(std::string_view nText, std::string_view aText,
+                                     std::string_view XminText, std::string_view XmaxText);
 
 }  // namespace grafolin

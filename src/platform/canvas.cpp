@@ -1,62 +1,52 @@
 #include "platform/canvas.h"
 
-#include <QFontMetrics>
-#include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+
+#include "platform/builtin_font.h"
 
 namespace grafolin {
 
-namespace {
+Canvas::Canvas(int width, int height, Color initialFontColor, double textScale)
+    : width_(width),
+      height_(height),
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kWhite),
+      textScale_(textScale),
+      fontColor_(initialFontColor) {}
 
-// Text is set for a display of 96 dots per inch: 8 points are 11 pixels, 10 points 13.
-int PointsToPixels(int points) {
-  return (points * 96 + 36) / 72;
-}
-
-}  // namespace
-
-Canvas::Canvas(int width, int height, QColor initialFontColor)
-    : image_(width, height, QImage::Format_RGB32), fontColor_(initialFontColor) {
-  image_.fill(Qt::white);
-}
-
-void Canvas::SetFontSize(int points) {
-  fontSize_ = points;
-}
-
-QFont Canvas::CurrentFont() const {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(PointsToPixels(fontSize_));
-  // Crisp two-colour text, the way the picture looked on the displays it was drawn for.
-  font.setStyleStrategy(QFont::NoAntialias);
-  return font;
+// Points are set for a display of 96 dots per inch (10 points are 13 pixels) and scaled with
+// the display's density; the nearest built-in size draws them.
+const BuiltinFont& Canvas::Font() const {
+  const double pixels = fontSize_ * 96.0 / 72.0 * textScale_;
+  return BuiltinFont::Nearest(static_cast<int>(std::lround(pixels)));
 }
 
 // A wide pen is a square of penWidth pixels centred on each pixel of the line's path, so a
 // 3-pixel curve keeps its width at every slope and its joints have no notches.
 void Canvas::Plot(int x, int y) {
   const int reach = penWidth_ / 2;
-  const QRgb black = qRgb(0, 0, 0);
-  for (int py = y - reach; py <= y - reach + penWidth_ - 1; ++py) {
-    if (py < 0 || py >= image_.height()) continue;
-    auto* row = reinterpret_cast<QRgb*>(image_.scanLine(py));
-    for (int px = x - reach; px <= x - reach + penWidth_ - 1; ++px) {
-      if (px >= 0 && px < image_.width()) row[px] = black;
-    }
+  const int top = std::max(y - reach, 0);
+  const int bottom = std::min(y - reach + penWidth_, height_);
+  const int left = std::max(x - reach, 0);
+  const int right = std::min(x - reach + penWidth_, width_);
+  if (right <= left) return;
+  for (int py = top; py < bottom; ++py) {
+    std::fill(&pixels_[Index(left, py)], &pixels_[Index(left, py)] + (right - left), kBlack);
   }
 }
 
 // Bresenham's walk from the current position towards (x, y); the end pixel is not drawn.
 void Canvas::LineTo(int x, int y) {
-  const long long dx = std::llabs(static_cast<long long>(x) - penPos_.x());
-  const long long dy = std::llabs(static_cast<long long>(y) - penPos_.y());
-  const int sx = x > penPos_.x() ? 1 : -1;
-  const int sy = y > penPos_.y() ? 1 : -1;
+  if (recorder_ != nullptr) recorder_->Line(penPos_, {x, y}, penWidth_);
+  const long long dx = std::llabs(static_cast<long long>(x) - penPos_.x);
+  const long long dy = std::llabs(static_cast<long long>(y) - penPos_.y);
+  const int sx = x > penPos_.x ? 1 : -1;
+  const int sy = y > penPos_.y ? 1 : -1;
   const long long steps = dx > dy ? dx : dy;
   long long error = (dx > dy ? dx : -dy) / 2;
-  int px = penPos_.x();
-  int py = penPos_.y();
+  int px = penPos_.x;
+  int py = penPos_.y;
   for (long long step = 0; step < steps; ++step) {
     Plot(px, py);
     const long long before = error;
@@ -69,25 +59,37 @@ void Canvas::LineTo(int x, int y) {
       py += sy;
     }
   }
-  penPos_ = QPoint(x, y);
+  penPos_ = {x, y};
 }
 
-void Canvas::TextOut(int x, int y, const QString& s) {
-  const QFont font = CurrentFont();
-  const QFontMetrics metrics(font);
-  const int width = metrics.horizontalAdvance(s);
-  QPainter painter(&image_);
-  painter.fillRect(QRect(x, y, width, metrics.height()), brushColor_);
-  painter.setFont(font);
-  painter.setPen(fontColor_);
-  painter.drawText(QPoint(x, y + metrics.ascent()), s);
-  penPos_ = QPoint(x + width, y);
+void Canvas::TextOut(int x, int y, std::string_view s) {
+  const BuiltinFont& font = Font();
+  const int width = font.TextWidth(s);
+  const int height = font.CellHeight();
+  if (recorder_ != nullptr) {
+    recorder_->Text({x, y}, width, height, s, font.PixelSize(), fontColor_, brushColor_);
+  }
+  FillClipped(x, y, static_cast<long long>(x) + width, static_cast<long long>(y) + height,
+              brushColor_);
+  font.Draw(pixels_.data(), width_, height_, Stride(), x, y, s, fontColor_);
+  penPos_ = {x + width, y};
 }
 
 void Canvas::FillRect(int left, int top, int right, int bottom) {
-  if (right <= left || bottom <= top) return;
-  QPainter painter(&image_);
-  painter.fillRect(QRect(left, top, right - left, bottom - top), brushColor_);
+  if (recorder_ != nullptr) recorder_->Fill(left, top, right, bottom, brushColor_);
+  FillClipped(left, top, right, bottom, brushColor_);
+}
+
+void Canvas::FillClipped(long long left, long long top, long long right, long long bottom,
+                         Color color) {
+  const int x0 = static_cast<int>(std::clamp<long long>(left, 0, width_));
+  const int x1 = static_cast<int>(std::clamp<long long>(right, 0, width_));
+  const int y0 = static_cast<int>(std::clamp<long long>(top, 0, height_));
+  const int y1 = static_cast<int>(std::clamp<long long>(bottom, 0, height_));
+  if (x1 <= x0) return;
+  for (int row = y0; row < y1; ++row) {
+    std::fill(&pixels_[Index(x0, row)], &pixels_[Index(x0, row)] + (x1 - x0), color);
+  }
 }
 
 }  // namespace grafolin

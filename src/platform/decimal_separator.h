@@ -1,16 +1,21 @@
 #pragma once
 
-#include <QChar>
+#include <string>
+#include <string_view>
 
 namespace grafolin {
 
-// The decimal separator FloatToStr writes by default: the locale's until set otherwise. It is
-// shared by the whole process.
-QChar DecimalSeparator();
-void SetDecimalSeparator(QChar separator);
+// The decimal separator FloatToStr writes by default, one character in UTF-8: the locale's
+// until set otherwise. It is shared by the whole process.
+const std::string& DecimalSeparator();
+void SetDecimalSeparator(std::string_view separator);
 
-// The first character of the system locale's decimal point (which follows LC_ALL, LC_NUMERIC
-// and LANG), or "." when the locale gives none.
-QChar LocaleDecimalSeparator();
+// The first character of the C library's decimal point for the locale the environment names
+// (LC_ALL, LC_NUMERIC, LANG), or "." when that locale is missing or gives none.
+std::string LocaleDecimalSeparator();
+
+// The first UTF-8 character of text (a lone byte when it is not valid UTF-8), or "." when text
+// is empty.
+std::string FirstCharacter(std::string_view text);
 
 }  // namespace grafolin

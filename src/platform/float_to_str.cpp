@@ -39,8 +39,8 @@ ExtendedFields FieldsOf(long double value) {
 }
 
 struct ShownDigits {
-  QString digits;  // 1 to 15 digits, no trailing zero
-  int exponent;    // the value is 0.digits × 10^exponent
+  std::string digits;  // 1 to 15 digits, no trailing zero
+  int exponent;        // the value is 0.digits × 10^exponent
 };
 
 // The 18 exact digits are rounded once more, half up on the 16th, to the 15 digits shown; a
@@ -53,40 +53,47 @@ ShownDigits RoundToShownDigits(DecimalDigits exact) {
     ++exponent;
   }
   while (digits % 10 == 0) digits /= 10;
-  return {QString::number(digits), exponent};
+  return {std::to_string(digits), exponent};
 }
 
-QString Format(const ShownDigits& shown, QChar separator) {
-  const QString& digits = shown.digits;
+std::string Format(const ShownDigits& shown, std::string_view separator) {
+  const std::string& digits = shown.digits;
   const int exponent = shown.exponent;
+  const auto count = static_cast<int>(digits.size());
+  std::string text;
   if (exponent >= kFixedLowestExponent && exponent <= kFixedHighestExponent) {
-    if (exponent <= 0) return QStringLiteral("0") + separator + QString(-exponent, u'0') + digits;
-    if (digits.size() <= exponent) return digits + QString(exponent - digits.size(), u'0');
-    return digits.first(exponent) + separator + digits.sliced(exponent);
+    if (exponent <= 0) {
+      text.append("0").append(separator).append(-exponent, '0').append(digits);
+    } else if (count <= exponent) {
+      text.append(digits).append(exponent - count, '0');
+    } else {
+      text.append(digits, 0, exponent).append(separator).append(digits, exponent);
+    }
+    return text;
   }
-  QString text = digits.first(1);
-  if (digits.size() > 1) text += separator + digits.sliced(1);
-  return text + u'E' + QString::number(exponent - 1);
+  text.append(digits, 0, 1);
+  if (count > 1) text.append(separator).append(digits, 1);
+  return text.append("E").append(std::to_string(exponent - 1));
 }
 
 }  // namespace
 
-QString FloatToStr(Extended value, QChar decimalSeparator) {
+std::string FloatToStr(Extended value, std::string_view decimalSeparator) {
   const ExtendedFields fields = FieldsOf(value.Value());
-  if (fields.exponentField == 0) return QStringLiteral("0");
+  if (fields.exponentField == 0) return "0";
   if (fields.exponentField == kMaxExponentField) {
-    if (fields.significand != kIntegerBit) return QStringLiteral("NAN");
-    return fields.negative ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (fields.significand != kIntegerBit) return "NAN";
+    return fields.negative ? "-INF" : "INF";
   }
-  if ((fields.significand & kIntegerBit) == 0) return QStringLiteral("NAN");
+  if ((fields.significand & kIntegerBit) == 0) return "NAN";
 
   const DecimalDigits exact = RoundToDecimalDigits(
       fields.significand, fields.exponentField - kExponentBias - kFractionBits);
-  const QString text = Format(RoundToShownDigits(exact), decimalSeparator);
-  return fields.negative ? u'-' + text : text;
+  const std::string text = Format(RoundToShownDigits(exact), decimalSeparator);
+  return fields.negative ? "-" + text : text;
 }
 
-QString FloatToStr(Extended value) {
+std::string FloatToStr(Extended value) {
   return FloatToStr(value, DecimalSeparator());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QChar>
-#include <QString>
+#include <string>
+#include <string_view>
 
 #include "platform/extended.h"
 
@@ -10,8 +10,8 @@ namespace grafolin {
 // The general number format with 15 significant digits: fixed notation from 0.0001 up to
 // below 10^15, otherwise scientific ("1,5E-7", "1E20"); "0" for zero and denormals, "INF",
 // "-INF" and "NAN" for the rest. No digit grouping.
-QString FloatToStr(Extended value, QChar decimalSeparator);
+std::string FloatToStr(Extended value, std::string_view decimalSeparator);
 // As above with the process-wide DecimalSeparator().
-QString FloatToStr(Extended value);
+std::string FloatToStr(Extended value);
 
 }  // namespace grafolin

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <optional>
 
 #include "platform/canvas.h"
@@ -11,8 +10,8 @@ namespace grafolin {
 // picture's size the first time its canvas is asked for and then kept for good.
 class Picture {
  public:
-  Picture(int width, int height, QColor windowTextColor = Qt::black)
-      : width_(width), height_(height), windowTextColor_(windowTextColor) {}
+  Picture(int width, int height, Color windowTextColor = kBlack, double textScale = 1.0)
+      : width_(width), height_(height), windowTextColor_(windowTextColor), textScale_(textScale) {}
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -21,14 +20,15 @@ class Picture {
 
   bool HasRaster() const { return canvas_.has_value(); }
   Canvas& GetCanvas() {
-    if (!canvas_) canvas_.emplace(width_, height_, windowTextColor_);
+    if (!canvas_) canvas_.emplace(width_, height_, windowTextColor_, textScale_);
     return *canvas_;
   }
 
  private:
   int width_;
   int height_;
-  QColor windowTextColor_;
+  Color windowTextColor_;
+  double textScale_;
   bool visible_ = true;
   std::optional<Canvas> canvas_;
 };

@@ -15,49 +15,48 @@ constexpr std::int64_t kExponentCap = 1'000'000'000'000;
 
 struct RealNumberSyntax {
   bool negative = false;
-  QStringView integerDigits;
-  QStringView fractionDigits;
+  std::string_view integerDigits;
+  std::string_view fractionDigits;
   std::int64_t exponent = 0;
 };
 
-bool IsDigit(QChar c) {
-  return c.unicode() >= u'0' && c.unicode() <= u'9';
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
 }
 
-std::optional<RealNumberSyntax> ParseRealNumber(QStringView text) {
+std::optional<RealNumberSyntax> ParseRealNumber(std::string_view text) {
   RealNumberSyntax syntax;
-  const qsizetype end = text.size();
-  qsizetype i = 0;
-  auto at = [&](qsizetype index) { return index < end ? text[index].unicode() : u'\0'; };
+  const std::size_t end = text.size();
+  std::size_t i = 0;
+  auto at = [&](std::size_t index) { return index < end ? text[index] : '\0'; };
   auto skipDigits = [&] {
-    const qsizetype start = i;
+    const std::size_t start = i;
     while (i < end && IsDigit(text[i])) ++i;
-    return text.sliced(start, i - start);
+    return text.substr(start, i - start);
   };
 
-  while (at(i) == u' ') ++i;
-  if (at(i) == u'+' || at(i) == u'-') {
-    syntax.negative = at(i) == u'-';
+  while (at(i) == ' ') ++i;
+  if (at(i) == '+' || at(i) == '-') {
+    syntax.negative = at(i) == '-';
     ++i;
   }
-  const qsizetype numberStart = i;
+  const std::size_t numberStart = i;
   syntax.integerDigits = skipDigits();
-  if (at(i) == u'.') {
+  if (at(i) == '.') {
     ++i;
     syntax.fractionDigits = skipDigits();
   }
-  if (at(i) == u'E' || at(i) == u'e') {
+  if (at(i) == 'E' || at(i) == 'e') {
     ++i;
     bool negativeExponent = false;
-    if (at(i) == u'+' || at(i) == u'-') {
-      negativeExponent = at(i) == u'-';
+    if (at(i) == '+' || at(i) == '-') {
+      negativeExponent = at(i) == '-';
       ++i;
     }
-    const QStringView exponentDigits = skipDigits();
-    if (exponentDigits.isEmpty()) return std::nullopt;
-    for (QChar c : exponentDigits) {
-      if (syntax.exponent < kExponentCap)
-        syntax.exponent = syntax.exponent * 10 + (c.unicode() - u'0');
+    const std::string_view exponentDigits = skipDigits();
+    if (exponentDigits.empty()) return std::nullopt;
+    for (char c : exponentDigits) {
+      if (syntax.exponent < kExponentCap) syntax.exponent = syntax.exponent * 10 + (c - '0');
     }
     if (syntax.exponent > kExponentCap) syntax.exponent = kExponentCap;
     if (negativeExponent) syntax.exponent = -syntax.exponent;
@@ -67,9 +66,9 @@ std::optional<RealNumberSyntax> ParseRealNumber(QStringView text) {
   return syntax;
 }
 
-Extended Accumulate(Extended acc, QStringView digits) {
+Extended Accumulate(Extended acc, std::string_view digits) {
   const Extended ten(10);
-  for (QChar c : digits) acc = acc * ten + Extended(c.unicode() - u'0');
+  for (char c : digits) acc = acc * ten + Extended(c - '0');
   return acc;
 }
 
@@ -93,7 +92,7 @@ Extended ScaleByPowerOfTen(Extended acc, std::int64_t k) {
 
 }  // namespace
 
-std::optional<Extended> ReadRealNumber(QStringView text) {
+std::optional<Extended> ReadRealNumber(std::string_view text) {
   const std::optional<RealNumberSyntax> syntax = ParseRealNumber(text);
   if (!syntax) return std::nullopt;
   Extended acc = Accumulate(Extended(0), syntax->integerDigits);
@@ -101,7 +100,8 @@ std::optional<Extended> ReadRealNumber(QStringView text) {
   // Zero skips the scaling: 0 times an infinite factor would be an invalid operation, and a
   // zero mantissa should read as 0 whatever its exponent.
   if (acc != Extended(0))
-    acc = ScaleByPowerOfTen(acc, syntax->exponent - syntax->fractionDigits.size());
+    acc = ScaleByPowerOfTen(
+        acc, syntax->exponent - static_cast<std::int64_t>(syntax->fractionDigits.size()));
   return syntax->negative ? -acc : acc;
 }
 

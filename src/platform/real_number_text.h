@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QStringView>
 #include <optional>
+#include <string_view>
 
 #include "platform/extended.h"
 
@@ -13,6 +13,6 @@ namespace grafolin {
 // scaled in checked extended arithmetic, so a value beyond the extended range throws the
 // overflow FloatFault; a decimal exponent of 5120 or more reads as infinity and one of -5120
 // or less as 0.
-std::optional<Extended> ReadRealNumber(QStringView text);
+std::optional<Extended> ReadRealNumber(std::string_view text);
 
 }  // namespace grafolin

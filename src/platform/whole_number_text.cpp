@@ -1,5 +1,7 @@
 #include "platform/whole_number_text.h"
 
+#include <algorithm>
+
 namespace grafolin {
 
 namespace {
@@ -7,18 +9,18 @@ namespace {
 constexpr std::uint64_t kMostNegativeMagnitude = 2147483648u;
 constexpr int kMaxSignificantHexDigits = 8;
 
-std::optional<std::uint32_t> HexDigitValue(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+std::optional<std::uint32_t> HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return std::nullopt;
 }
 
-std::optional<std::int32_t> ReadHexDigits(QStringView digits, bool negative) {
+std::optional<std::int32_t> ReadHexDigits(std::string_view digits, bool negative) {
   std::uint32_t pattern = 0;
   int significant = 0;
-  for (QChar c : digits) {
-    const std::optional<std::uint32_t> digit = HexDigitValue(c.unicode());
+  for (char c : digits) {
+    const std::optional<std::uint32_t> digit = HexDigitValue(c);
     if (!digit) return std::nullopt;
     if (significant > 0 || *digit != 0) ++significant;
     if (significant > kMaxSignificantHexDigits) return std::nullopt;
@@ -30,13 +32,12 @@ std::optional<std::int32_t> ReadHexDigits(QStringView digits, bool negative) {
   return static_cast<std::int32_t>(pattern);
 }
 
-std::optional<std::int32_t> ReadDecimalDigits(QStringView digits, bool negative) {
+std::optional<std::int32_t> ReadDecimalDigits(std::string_view digits, bool negative) {
   // The magnitude stops growing once it is out of range, so any number of digits is safe.
   std::uint64_t magnitude = 0;
-  for (QChar c : digits) {
-    const char16_t code = c.unicode();
-    if (code < u'0' || code > u'9') return std::nullopt;
-    if (magnitude <= kMostNegativeMagnitude) magnitude = magnitude * 10 + (code - u'0');
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    if (magnitude <= kMostNegativeMagnitude) magnitude = magnitude * 10 + (c - '0');
   }
   const std::uint64_t limit = negative ? kMostNegativeMagnitude : kMostNegativeMagnitude - 1;
   if (magnitude > limit) return std::nullopt;
@@ -46,23 +47,23 @@ std::optional<std::int32_t> ReadDecimalDigits(QStringView digits, bool negative)
 
 }  // namespace
 
-std::optional<std::int32_t> ReadWholeNumber(QStringView text) {
-  qsizetype i = 0;
-  while (i < text.size() && text[i].unicode() == u' ') ++i;
+std::optional<std::int32_t> ReadWholeNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
-  if (i < text.size() && (text[i].unicode() == u'+' || text[i].unicode() == u'-')) {
-    negative = text[i].unicode() == u'-';
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
     ++i;
   }
-  auto at = [&](qsizetype index) { return index < text.size() ? text[index].unicode() : u'\0'; };
-  qsizetype prefixLength = 0;
-  if (at(i) == u'$' || at(i) == u'x' || at(i) == u'X') {
+  auto at = [&](std::size_t index) { return index < text.size() ? text[index] : '\0'; };
+  std::size_t prefixLength = 0;
+  if (at(i) == '$' || at(i) == 'x' || at(i) == 'X') {
     prefixLength = 1;
-  } else if (at(i) == u'0' && (at(i + 1) == u'x' || at(i + 1) == u'X')) {
+  } else if (at(i) == '0' && (at(i + 1) == 'x' || at(i + 1) == 'X')) {
     prefixLength = 2;
   }
-  const QStringView digits = text.sliced(i + prefixLength);
-  if (digits.isEmpty()) return std::nullopt;
+  const std::string_view digits = text.substr(std::min(i + prefixLength, text.size()));
+  if (digits.empty()) return std::nullopt;
   return prefixLength > 0 ? ReadHexDigits(digits, negative) : ReadDecimalDigits(digits, negative);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/decimal_separator.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/message_boxes.h"
+#include "platform/widgets/qt_bridge.h"
 #include "ui/Unit2.h"
 
 namespace grafolin {
@@ -111,11 +112,11 @@ void TForm1::Button1Click() {
   Picture& picture = obrazek->Picture();
   const int W = picture.Width();
   const int H = picture.Height();
-  const GraphInputOrRejection input =
-      ReadGraphInput(Edit1->text(), Edit2->text(), Edit4->text(), Edit5->text());
+  const GraphInputOrRejection input = ReadGraphInput(ToUtf8(Edit1->text()), ToUtf8(Edit2->text()),
+                                                     ToUtf8(Edit4->text()), ToUtf8(Edit5->text()));
   if (const auto* rejection = std::get_if<InputRejection>(&input)) {
     Field(rejection->focus)->setFocus(Qt::OtherFocusReason);
-    ShowMessage(rejection->message);
+    ShowMessage(ToQString(rejection->message));
     return;
   }
   struct RefreshAfterwards {
@@ -130,8 +131,8 @@ void TForm1::Button1Click() {
 void TForm1::Button4Click() {
   Picture& picture = obrazek->Picture();
   Canvas& canvas = picture.GetCanvas();
-  canvas.SetBrushColor(Qt::white);
-  canvas.FillRect(0, 0, canvas.Image().width(), canvas.Image().height());
+  canvas.SetBrushColor(kWhite);
+  canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
   picture.SetVisible(false);
   obrazek->Refresh();
   Edit1->clear();
@@ -162,7 +163,7 @@ void TForm1::OnSessionEnd(QSessionManager& manager) {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange) SetDecimalSeparator(LocaleDecimalSeparator());
+  if (event->type() == QEvent::LocaleChange) SetDecimalSeparator(SystemDecimalSeparator());
   Form::changeEvent(event);
 }
 

@@ -7,6 +7,7 @@
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
 #include "platform/decimal_separator.h"
+#include "platform/widgets/qt_bridge.h"
 #include "qt_printers.h"
 #include "x_session.h"
 
@@ -37,9 +38,9 @@ std::optional<QPoint> FindPicture(const QImage& screen) {
 }
 
 QImage CoreDrawing(const char* n, const char* a, const char* Xmin, const char* Xmax) {
-  Picture picture(W, H, Qt::black);
+  Picture picture(W, H, kBlack);
   DrawGraph(std::get<GraphInput>(ReadGraphInput(n, a, Xmin, Xmax)), W, H, picture);
-  return picture.GetCanvas().Image();
+  return RasterImage(picture.GetCanvas()).copy();
 }
 
 class WindowEndToEndTest : public testing::Test {
@@ -76,7 +77,7 @@ class WindowEndToEndTest : public testing::Test {
 };
 
 TEST_F(WindowEndToEndTest, DrawClearAndQuitInARealWindow) {
-  SetDecimalSeparator(QLatin1Char('.'));
+  SetDecimalSeparator(".");
   program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   QProcessEnvironment environment = session_->Environment();
   environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));

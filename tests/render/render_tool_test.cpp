@@ -10,6 +10,7 @@
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
 #include "platform/decimal_separator.h"
+#include "platform/widgets/qt_bridge.h"
 
 namespace grafolin {
 namespace {
@@ -37,12 +38,12 @@ TEST_F(RenderToolTest, WritesTheSamePictureAsTheCore) {
       {"--separator", ",", "-o", Path("g.png"), "2", "1", "-3", "3", "3", "0.5", "-3", "3"});
   ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
 
-  SetDecimalSeparator(QLatin1Char(','));
-  Picture picture(657, 441, QGuiApplication::palette().color(QPalette::WindowText));
+  SetDecimalSeparator(",");
+  Picture picture(657, 441, ToColor(QGuiApplication::palette().color(QPalette::WindowText)));
   DrawGraph(std::get<GraphInput>(ReadGraphInput("2", "1", "-3", "3")), 657, 441, picture);
   DrawGraph(std::get<GraphInput>(ReadGraphInput("3", "0.5", "-3", "3")), 657, 441, picture);
   const QImage written(Path("g.png"));
-  EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), picture.GetCanvas().Image());
+  EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), RasterImage(picture.GetCanvas()));
 
   ASSERT_EQ(RunRenderer({"--size", "40x30", "-o", Path("g.ppm"), "1", "1", "-1", "1"}).exitCode, 0);
   QFile ppm(Path("g.ppm"));

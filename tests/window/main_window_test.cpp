@@ -9,6 +9,7 @@
 #include "modal_watcher.h"
 #include "platform/decimal_separator.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/qt_bridge.h"
 #include "qt_printers.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -28,7 +29,7 @@ struct SeenBox {
 class MainWindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    SetDecimalSeparator(QLatin1Char(','));
+    SetDecimalSeparator(",");
     form_.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
   }
@@ -79,16 +80,16 @@ class MainWindowTest : public testing::Test {
   }
 
   QImage CoreDrawing(std::initializer_list<std::array<const char*, 4>> draws) {
-    Picture picture(657, 441,
-                    form_.obrazek->palette().color(QPalette::Active, QPalette::WindowText));
+    Picture picture(
+        657, 441, ToColor(form_.obrazek->palette().color(QPalette::Active, QPalette::WindowText)));
     for (const auto& texts : draws) {
       DrawGraph(std::get<GraphInput>(ReadGraphInput(texts[0], texts[1], texts[2], texts[3])), 657,
                 441, picture);
     }
-    return picture.GetCanvas().Image();
+    return RasterImage(picture.GetCanvas()).copy();
   }
 
-  const QImage& Raster() { return form_.obrazek->Picture().GetCanvas().Image(); }
+  QImage Raster() { return RasterImage(form_.obrazek->Picture().GetCanvas()); }
 
   TForm2 about_;
   TForm1 form_{about_};
@@ -224,9 +225,9 @@ TEST_F(MainWindowTest, ClearWipesHidesAndEmptiesThenDrawStartsAfresh) {
   Click(form_.Button1);
   EXPECT_TRUE(form_.obrazek->Picture().Visible());
   // The labels are black now: the first Draw left the font colour set.
-  Picture expected(657, 441, Qt::black);
+  Picture expected(657, 441, kBlack);
   DrawGraph(std::get<GraphInput>(ReadGraphInput("3", "1", "-2", "2")), 657, 441, expected);
-  EXPECT_EQ(Raster(), expected.GetCanvas().Image());
+  EXPECT_EQ(Raster(), RasterImage(expected.GetCanvas()));
 }
 
 TEST_F(MainWindowTest, ClearBeforeAnyDrawMakesTheWhiteRaster) {
@@ -267,7 +268,7 @@ TEST_F(MainWindowTest, FaultIsReportedAndLeavesThePartialPicture) {
 
 TEST_F(MainWindowTest, ClosingAsksAndOnlyYesCloses) {
   Click(form_.Button1);
-  const QImage before = Raster();
+  const QImage before = Raster().copy();
   const SeenBox no = AnswerBox([&] { Click(form_.Button3); }, "&No");
   EXPECT_EQ(no.title, "Confirm");
   EXPECT_EQ(no.text, QString::fromUtf8("Opravdu chcete skončit?"));
@@ -292,10 +293,10 @@ TEST_F(MainWindowTest, ClosingAsksAndOnlyYesCloses) {
 }
 
 TEST_F(MainWindowTest, LocaleChangeRereadsTheDecimalSeparator) {
-  SetDecimalSeparator(QLatin1Char('x'));
+  SetDecimalSeparator("x");
   QEvent change(QEvent::LocaleChange);
   QApplication::sendEvent(&form_, &change);
-  EXPECT_EQ(DecimalSeparator(), LocaleDecimalSeparator());
+  EXPECT_EQ(DecimalSeparator(), SystemDecimalSeparator());
 }
 
 TEST(ApplicationTest, TitleComesFromTheExecutableName) {

@@ -5,6 +5,7 @@
 #include "platform/decimal_separator.h"
 #include "platform/float_fault.h"
 #include "platform/widgets/message_boxes.h"
+#include "platform/widgets/qt_bridge.h"
 
 namespace grafolin {
 
@@ -19,7 +20,7 @@ QString& StoredTitle() {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   StoredTitle() = TitleFromExecutable(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString());
-  SetDecimalSeparator(LocaleDecimalSeparator());
+  SetDecimalSeparator(SystemDecimalSeparator());
 }
 
 QString Application::Title() {

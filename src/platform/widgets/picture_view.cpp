@@ -2,12 +2,14 @@
 
 #include <QPainter>
 
+#include "platform/widgets/qt_bridge.h"
+
 namespace grafolin {
 
 PictureView::PictureView(QWidget* parent, QRect geometry)
     : QWidget(parent),
       picture_(geometry.width(), geometry.height(),
-               palette().color(QPalette::Active, QPalette::WindowText)) {
+               ToColor(palette().color(QPalette::Active, QPalette::WindowText))) {
   setGeometry(geometry);
   setEnabled(false);
 }
@@ -18,7 +20,7 @@ void PictureView::Refresh() {
 
 void PictureView::paintEvent(QPaintEvent*) {
   if (!picture_.Visible() || !picture_.HasRaster()) return;
-  QPainter(this).drawImage(0, 0, picture_.GetCanvas().Image());
+  QPainter(this).drawImage(0, 0, RasterImage(picture_.GetCanvas()));
 }
 
 }  // namespace grafolin

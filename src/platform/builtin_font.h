@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace grafolin {
+
+// The picture's typeface: DejaVu Sans rasterised in two colours at a few pixel sizes and built
+// into the program, so that a label has the same pixels on every machine. Text is UTF-8; a
+// character the table lacks, or a byte that is not valid UTF-8, draws as a hollow box.
+class BuiltinFont {
+ public:
+  // The built-in font whose pixel size is nearest to pixelSize (the smaller on a tie).
+  static const BuiltinFont& Nearest(int pixelSize);
+  // Every built-in pixel size, ascending.
+  static std::span<const int> PixelSizes();
+
+  int PixelSize() const;
+  // The height of a text cell: the rows from the top of the tallest glyph's ascent to the
+  // bottom of the deepest descent.
+  int CellHeight() const;
+  // The width of the text cell of s: the sum of its characters' advances.
+  int TextWidth(std::string_view s) const;
+  // Sets the glyph pixels of s to color in a row-major raster of 32-bit pixels (stride in
+  // pixels), with the top-left corner of the text cell at (x, y); whatever falls outside the
+  // raster is clipped. The background is left as it is.
+  void Draw(std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride, int x, int y,
+            std::string_view s, std::uint32_t color) const;
+
+  struct Table;  // the generated glyph data
+  explicit constexpr BuiltinFont(const Table& table) : table_(&table) {}
+
+ private:
+  const Table* table_;
+};
+
+}  // namespace grafolin

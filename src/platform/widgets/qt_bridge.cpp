@@ -1,0 +1,13 @@
+#include "platform/widgets/qt_bridge.h"
+
+#include <QLocale>
+
+#include "platform/decimal_separator.h"
+
+namespace grafolin {
+
+std::string SystemDecimalSeparator() {
+  return FirstCharacter(ToUtf8(QLocale::system().decimalPoint()));
+}
+
+}  // namespace grafolin

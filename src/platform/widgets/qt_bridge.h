@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "platform/canvas.h"
+#include "platform/color.h"
+
+namespace grafolin {
+
+// Where the windows meet the core: texts cross as UTF-8, colours as 32-bit pixels, and the
+// canvas's raster is shown in place, without a copy.
+
+inline QString ToQString(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+inline std::string ToUtf8(const QString& text) {
+  return text.toStdString();
+}
+
+inline Color ToColor(const QColor& color) {
+  return RgbColor(color.red(), color.green(), color.blue());
+}
+
+// A view of the canvas's pixels, valid while the canvas lives and keeps its size.
+inline QImage RasterImage(const Canvas& canvas) {
+  return QImage(reinterpret_cast<const uchar*>(canvas.Pixels()), canvas.Width(), canvas.Height(),
+                static_cast<qsizetype>(canvas.Stride() * sizeof(std::uint32_t)),
+                QImage::Format_RGB32);
+}
+
+// The first character of the system locale's decimal point (Qt follows LC_ALL, LC_NUMERIC and
+// LANG, and knows every locale whether or not the C library has it installed), or ".".
+std::string SystemDecimalSeparator();
+
+}  // namespace grafolin
