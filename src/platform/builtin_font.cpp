@@ -59,6 +59,10 @@ int BuiltinFont::CellHeight() const {
   return table_->cellHeight;
 }
 
+int BuiltinFont::Ascent() const {
+  return table_->ascender;
+}
+
 int BuiltinFont::TextWidth(std::string_view s) const {
   long long width = 0;
   for (std::size_t at = 0; at < s.size() && width < INT_MAX;)

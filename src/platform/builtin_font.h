@@ -21,6 +21,8 @@ class BuiltinFont {
   // The height of a text cell: the rows from the top of the tallest glyph's ascent to the
   // bottom of the deepest descent.
   int CellHeight() const;
+  // The rows from the top of a text cell down to the baseline.
+  int Ascent() const;
   // The width of the text cell of s: the sum of its characters' advances.
   int TextWidth(std::string_view s) const;
   // Sets the glyph pixels of s to color in a row-major raster of 32-bit pixels (stride in
