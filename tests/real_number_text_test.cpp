@@ -189,7 +189,7 @@ TEST(ReadRealNumberTest, PowerOfTenTablesAreCorrectlyRounded) {
     for (std::size_t i = 0; i < table.size(); ++i) {
       const std::string text = "1e" + std::to_string(step * i);
       SCOPED_TRACE(text);
-      EXPECT_TRUE(SameValue(table[i], ReferenceValue(text)));
+      EXPECT_TRUE(SameValue(Extended::FromBits(table[i]).Value(), ReferenceValue(text)));
     }
   };
   check(kPowersOfTen, 1);

@@ -9,7 +9,7 @@ void ForEachTickOffset(Extended low, Extended high, Extended range, std::int64_t
   // k * scale is the exact integer product rounded once, which the product of the two
   // exactly held factors also is.
   const auto offset = [&](std::int64_t k) {
-    return Trunc(Extended(static_cast<long double>(k)) * Extended(scale) / range);
+    return Trunc(Extended(k) * Extended(scale) / range);
   };
   // Unsigned, because a range of nearly +-2^63 spans almost 2^64 integers.
   const std::uint64_t span = static_cast<std::uint64_t>(last) - static_cast<std::uint64_t>(first);

@@ -39,7 +39,7 @@ void DrawCurve(Canvas& canvas, const GraphInput& g, Extended Ymin, Extended Ymax
   for (int i = 0; i <= W - 1; ++i) {
     const Extended x = (Extended(i) * xSpan) / Extended(W - 1) + g.Xmin;
     const Extended y = IntegerPower(g.n, x) * g.a;
-    const Extended fromTop = Extended(1.0L) - (y - Ymin) / ySpan;
+    const Extended fromTop = Extended(1) - (y - Ymin) / ySpan;
     const int row = static_cast<int>(Round(fromTop * Extended(H + 1)));
     if (i == 0) {
       canvas.MoveTo(0, row);

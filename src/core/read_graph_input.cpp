@@ -20,7 +20,7 @@ GraphInputOrRejection ReadGraphInput(std::string_view nText, std::string_view aT
 
   // A bad a sends the user back to the top of the form, to n, rather than to the a field.
   const std::optional<Extended> a = ReadRealNumber(aText);
-  if (!a || *a == Extended(0.0L)) return Rejection("Chybně zadaný údaj a", InputField::N);
+  if (!a || *a == Extended(0)) return Rejection("Chybně zadaný údaj a", InputField::N);
 
   const std::optional<Extended> Xmin = ReadRealNumber(XminText);
   if (!Xmin) return Rejection("Chybně zadaný údaj Xmin", InputField::Xmin);

@@ -21,9 +21,10 @@ BigUint::BigUint(std::uint64_t value) {
 void BigUint::MultiplyByWord(std::uint64_t factor) {
   std::uint64_t carry = 0;
   for (int i = 0; i < size_; ++i) {
-    const UInt128 product = static_cast<UInt128>(limbs_[i]) * factor + carry;
-    limbs_[i] = static_cast<std::uint64_t>(product);
-    carry = static_cast<std::uint64_t>(product >> 64);
+    // limb × factor + carry is at most (2^64 - 1)^2 + 2^64 - 1 < 2^128.
+    const WideWord product = MultiplyWords(limbs_[i], factor);
+    limbs_[i] = product.low + carry;
+    carry = product.high + (limbs_[i] < carry ? 1 : 0);
   }
   if (carry != 0) {
     assert(size_ < kCapacity);
@@ -74,13 +75,14 @@ int BigUint::BitLength() const {
   return (size_ - 1) * 64 + std::bit_width(limbs_[size_ - 1]);
 }
 
-UInt128 BigUint::BitsFrom(int shift) const {
+WideWord BigUint::BitsFrom(int shift) const {
   const int limbShift = shift / 64;
   const int bitShift = shift % 64;
-  auto limb = [&](int i) -> UInt128 { return i < size_ ? limbs_[i] : 0; };
-  const UInt128 low = limb(limbShift + 1) << 64 | limb(limbShift);
-  if (bitShift == 0) return low;
-  return low >> bitShift | limb(limbShift + 2) << (128 - bitShift);
+  auto limb = [&](int i) -> std::uint64_t { return i < size_ ? limbs_[i] : 0; };
+  const std::uint64_t low = limb(limbShift), middle = limb(limbShift + 1);
+  if (bitShift == 0) return {middle, low};
+  return {middle >> bitShift | limb(limbShift + 2) << (64 - bitShift),
+          low >> bitShift | middle << (64 - bitShift)};
 }
 
 int Compare(const BigUint& a, const BigUint& b) {

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-namespace grafolin {
+#include "platform/wide_integer.h"
 
-__extension__ typedef unsigned __int128 UInt128;
+namespace grafolin {
 
 // A non-negative integer of up to 12288 bits, enough for an extended value's significand
 // scaled by any power of two and five its exact decimal conversion needs. Fixed storage keeps
@@ -23,7 +23,7 @@ class BigUint {
   int BitLength() const;
   bool IsZero() const { return size_ == 0; }
   // The 128 bits of the value starting at bit `shift`.
-  UInt128 BitsFrom(int shift) const;
+  WideWord BitsFrom(int shift) const;
 
   friend int Compare(const BigUint& a, const BigUint& b);
 

@@ -20,8 +20,11 @@ constexpr double kLog10Of2 = 0.30102999566398119521;
 // products settle it.
 std::uint64_t DivideIntoWord(BigUint& numerator, const BigUint& denominator) {
   const int shift = std::max(denominator.BitLength() - 64, 0);
-  const auto divisorTop = static_cast<std::uint64_t>(denominator.BitsFrom(shift));
-  auto quotient = static_cast<std::uint64_t>(numerator.BitsFrom(shift) / divisorTop);
+  const std::uint64_t divisorTop = denominator.BitsFrom(shift).low;
+  // The quotient is below 2^61 and the divisor's top at least 2^63 (or the divisor whole), so
+  // the numerator's top bits divide into a single word.
+  const WideWord numeratorTop = numerator.BitsFrom(shift);
+  std::uint64_t quotient = DivideWide(numeratorTop.high, numeratorTop.low, divisorTop).quotient;
   BigUint product = denominator;
   product.MultiplyByWord(quotient);
   while (Compare(product, numerator) > 0) {

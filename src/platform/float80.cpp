@@ -193,17 +193,6 @@ Float80Integer TruncateToInt64(Float80 x) {
   return WithSign(x, part.fits, part.whole);
 }
 
-Float80 Float80FromUint64(std::uint64_t value) {
-  if (value == 0) return {};
-  const int shift = std::countl_zero(value);
-  return {static_cast<std::uint16_t>(Float80::kExponentBias + 63 - shift), value << shift};
-}
-
-Float80 Float80FromInt64(std::int64_t value) {
-  if (value >= 0) return Float80FromUint64(static_cast<std::uint64_t>(value));
-  return Negate(Float80FromUint64(0 - static_cast<std::uint64_t>(value)));
-}
-
 // binary128 has the same exponent bias and range as the 80-bit format, and 112 fraction bits
 // against 63: normal numbers keep their exponent field and round their fraction; the quad's
 // denormals share the 80-bit denormals' scale and round the same way.

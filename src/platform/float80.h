@@ -252,8 +252,16 @@ Float80Integer RoundToInt64(Float80 x);
 Float80Integer TruncateToInt64(Float80 x);
 
 // Exact: a 64-bit integer has at most 64 significant bits.
-Float80 Float80FromUint64(std::uint64_t value);
-Float80 Float80FromInt64(std::int64_t value);
+constexpr Float80 Float80FromUint64(std::uint64_t value) {
+  if (value == 0) return {};
+  const int shift = std::countl_zero(value);
+  return {static_cast<std::uint16_t>(Float80::kExponentBias + 63 - shift), value << shift};
+}
+
+constexpr Float80 Float80FromInt64(std::int64_t value) {
+  if (value >= 0) return Float80FromUint64(static_cast<std::uint64_t>(value));
+  return Negate(Float80FromUint64(0 - static_cast<std::uint64_t>(value)));
+}
 
 // The IEEE binary128 format (long double on 64-bit ARM and in WebAssembly), as its two 64-bit
 // halves: to the 80-bit format rounded to nearest, ties to even, and back exactly.

@@ -1,7 +1,6 @@
 #include "platform/float_to_str.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "platform/decimal_digits.h"
 #include "platform/decimal_separator.h"
@@ -12,10 +11,10 @@ namespace {
 
 constexpr std::uint64_t kTenTo14 = 100'000'000'000'000u;
 constexpr std::uint64_t kTenTo15 = 10 * kTenTo14;
-constexpr int kExponentBias = 16383;
+constexpr int kExponentBias = Float80::kExponentBias;
 constexpr int kFractionBits = 63;
-constexpr int kMaxExponentField = 0x7FFF;
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+constexpr int kMaxExponentField = Float80::kMaxExponentField;
+constexpr std::uint64_t kIntegerBit = Float80::kIntegerBit;
 constexpr int kFixedLowestExponent = -3;
 constexpr int kFixedHighestExponent = 15;
 
@@ -28,14 +27,8 @@ struct ExtendedFields {
   bool negative;
 };
 
-ExtendedFields FieldsOf(long double value) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &value, sizeof value);
-  std::uint64_t significand;
-  std::uint16_t signAndExponent;
-  std::memcpy(&significand, bytes, sizeof significand);
-  std::memcpy(&signAndExponent, bytes + sizeof significand, sizeof signAndExponent);
-  return {significand, signAndExponent & kMaxExponentField, (signAndExponent & 0x8000) != 0};
+ExtendedFields FieldsOf(Float80 bits) {
+  return {bits.significand, bits.ExponentField(), bits.Sign() != 0};
 }
 
 struct ShownDigits {
@@ -79,7 +72,7 @@ std::string Format(const ShownDigits& shown, std::string_view separator) {
 }  // namespace
 
 std::string FloatToStr(Extended value, std::string_view decimalSeparator) {
-  const ExtendedFields fields = FieldsOf(value.Value());
+  const ExtendedFields fields = FieldsOf(value.Bits());
   if (fields.exponentField == 0) return "0";
   if (fields.exponentField == kMaxExponentField) {
     if (fields.significand != kIntegerBit) return "NAN";

@@ -1,7 +1,6 @@
 #include "platform/real_number_text.h"
 
 #include <cstdint>
-#include <limits>
 
 #include "platform/powers_of_ten.h"
 
@@ -77,15 +76,15 @@ Extended Accumulate(Extended acc, std::string_view digits) {
 Extended ScaleByPowerOfTen(Extended acc, std::int64_t k) {
   const std::uint64_t magnitude = k < 0 ? 0 - static_cast<std::uint64_t>(k) : k;
   const std::uint64_t coarse = magnitude / 512;
-  const long double factors[] = {
+  const Float80 factors[] = {
       kPowersOfTen[magnitude % 32],
       kPowersOfTenBy32[magnitude / 32 % 16],
-      coarse < kPowersOfTenBy512.size() ? kPowersOfTenBy512[coarse]
-                                        : std::numeric_limits<long double>::infinity(),
+      coarse < kPowersOfTenBy512.size() ? kPowersOfTenBy512[coarse] : Float80::Infinity(0),
   };
-  for (long double factor : factors) {
-    if (factor == 1) continue;
-    acc = k > 0 ? acc * Extended(factor) : acc / Extended(factor);
+  for (const Float80 pattern : factors) {
+    const Extended factor = Extended::FromBits(pattern);
+    if (factor == Extended(1)) continue;
+    acc = k > 0 ? acc * factor : acc / factor;
   }
   return acc;
 }

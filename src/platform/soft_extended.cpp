@@ -13,28 +13,7 @@ std::int64_t ValidOrInvalidOperation(Float80Integer integer) {
 
 }  // namespace
 
-#if LDBL_MANT_DIG == 64
-
-// The x87 type lies in memory as the significand and then sign and exponent, padded to 16 bytes.
-SoftExtended::SoftExtended(long double value) {
-  unsigned char bytes[sizeof value];
-  std::memcpy(bytes, &value, sizeof value);
-  std::memcpy(&bits_.significand, bytes, sizeof bits_.significand);
-  std::memcpy(&bits_.signAndExponent, bytes + sizeof bits_.significand,
-              sizeof bits_.signAndExponent);
-}
-
-long double SoftExtended::Value() const {
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &bits_.significand, sizeof bits_.significand);
-  std::memcpy(bytes + sizeof bits_.significand, &bits_.signAndExponent,
-              sizeof bits_.signAndExponent);
-  long double value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
-}
-
-#elif LDBL_MANT_DIG == 113
+#if LDBL_MANT_DIG == 113
 
 static_assert(sizeof(long double) == 2 * sizeof(std::uint64_t));
 
@@ -57,7 +36,7 @@ long double SoftExtended::Value() const {
   return value;
 }
 
-#else
+#elif LDBL_MANT_DIG != 64
 #error "long double must be the x87 80-bit type or IEEE quad"
 #endif
 

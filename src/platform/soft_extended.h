@@ -4,6 +4,7 @@
 #include <compare>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/float80.h"
 #include "platform/float_fault.h"
@@ -17,7 +18,7 @@ class SoftExtended {
  public:
   constexpr SoftExtended() = default;
   template <std::integral Integer>
-  explicit SoftExtended(Integer value) : bits_(FromInteger(value)) {}
+  constexpr explicit SoftExtended(Integer value) : bits_(FromInteger(value)) {}
   // The 80-bit pattern of a long double as it is: on x86 the same bits, where long double is
   // the IEEE quad format the nearest 80-bit value (and back exactly).
   explicit SoftExtended(long double value);
@@ -56,7 +57,7 @@ class SoftExtended {
   constexpr explicit SoftExtended(Float80 bits) : bits_(bits) {}
 
   template <std::integral Integer>
-  static Float80 FromInteger(Integer value) {
+  static constexpr Float80 FromInteger(Integer value) {
     static_assert(sizeof(Integer) <= sizeof(std::uint64_t));
     if constexpr (std::signed_integral<Integer>) {
       return Float80FromInt64(value);
@@ -77,6 +78,28 @@ class SoftExtended {
 
   Float80 bits_;
 };
+
+#if LDBL_MANT_DIG == 64
+// The x87 type lies in memory as the significand and then sign and exponent, padded to 16
+// bytes. Inline, as literals such as Extended(1.0L) sit in loops.
+inline SoftExtended::SoftExtended(long double value) {
+  unsigned char bytes[sizeof value];
+  std::memcpy(bytes, &value, sizeof value);
+  std::memcpy(&bits_.significand, bytes, sizeof bits_.significand);
+  std::memcpy(&bits_.signAndExponent, bytes + sizeof bits_.significand,
+              sizeof bits_.signAndExponent);
+}
+
+inline long double SoftExtended::Value() const {
+  unsigned char bytes[sizeof(long double)] = {};
+  std::memcpy(bytes, &bits_.significand, sizeof bits_.significand);
+  std::memcpy(bytes + sizeof bits_.significand, &bits_.signAndExponent,
+              sizeof bits_.signAndExponent);
+  long double value;
+  std::memcpy(&value, bytes, sizeof value);
+  return value;
+}
+#endif
 
 inline SoftExtended Abs(SoftExtended x) {
   return SoftExtended::FromBits(AbsoluteValue(x.Bits()));
