@@ -84,6 +84,7 @@ TForm1::TForm1(TForm2& Form2)
   setTabOrder(Edit4, Edit5);
   setTabOrder(Edit5, Button4);
   setTabOrder(Button4, Edit2);
+  SetOpeningFocus(Edit1);
 
   OnEvent(Button1, &PushButton::clicked, this, [this] { Button1Click(); });
   OnEvent(Button4, &PushButton::clicked, this, [this] { Button4Click(); });
@@ -154,22 +155,27 @@ bool TForm1::FormCloseQuery() {
   return ConfirmYesNo(QString::fromUtf8("Opravdu chcete skončit?")) == ModalResult::Yes;
 }
 
-// At log-out the desktop asks first; "No" cancels the log-out.
+// At log-out the desktop lets the program ask first; "No" cancels the log-out. A desktop that
+// allows no question is ending the session whatever the program would ask.
 void TForm1::OnSessionEnd(QSessionManager& manager) {
-  if (!manager.allowsInteraction()) return;
-  const bool quit = FormCloseQuery();
+  if (!manager.allowsInteraction()) {
+    Application::RememberLogOutAnswer(true);
+    return;
+  }
+  const bool quit = LogOutQuery();
   manager.release();
   if (!quit) manager.cancel();
+}
+
+bool TForm1::LogOutQuery() {
+  const bool quit = FormCloseQuery();
+  Application::RememberLogOutAnswer(quit);
+  return quit;
 }
 
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) SetDecimalSeparator(SystemDecimalSeparator());
   Form::changeEvent(event);
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-  Form::showEvent(event);
-  Edit1->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace grafolin

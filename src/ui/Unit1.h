@@ -42,11 +42,13 @@ class TForm1 : public Form {
   void Button4Click();
   void Button3Click();
   void Oprogramu1Click();
+  // The log-out's question, as the desktop's save step asks it; whether the user lets the
+  // program end.
+  bool LogOutQuery();
 
  protected:
   bool FormCloseQuery() override;
   void changeEvent(QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   TextField* Field(InputField field) const;

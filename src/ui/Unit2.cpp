@@ -39,15 +39,11 @@ TForm2::TForm2()
   connect(Button1, &PushButton::clicked, this,
           [this] { Application::Dispatch([this] { Button1Click(); }); });
   setTabOrder(Memo1, Button1);
+  SetOpeningFocus(Memo1);
 }
 
 void TForm2::Button1Click() {
   close();
-}
-
-void TForm2::showEvent(QShowEvent* event) {
-  Form::showEvent(event);
-  Memo1->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace grafolin

@@ -18,9 +18,6 @@ class TForm2 : public Form {
   PushButton* Button1;
 
   void Button1Click();
-
- protected:
-  void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace grafolin

@@ -1,6 +1,7 @@
 #include "platform/widgets/application.h"
 
 #include <QFileInfo>
+#include <utility>
 
 #include "platform/decimal_separator.h"
 #include "platform/float_fault.h"
@@ -14,6 +15,16 @@ namespace {
 QString& StoredTitle() {
   static QString title;
   return title;
+}
+
+struct LogOutAnswers {
+  std::optional<bool> given;     // at the save step, waiting for the quit
+  std::optional<bool> quitting;  // in force while that quit closes the windows
+};
+
+LogOutAnswers& StoredLogOutAnswers() {
+  static LogOutAnswers answers;
+  return answers;
 }
 
 }  // namespace
@@ -43,6 +54,23 @@ void Application::Dispatch(const std::function<void()>& handler) {
   } catch (const FloatFault& fault) {
     ShowErrorBox(FaultBoxText(QString::fromLatin1(fault.what())));
   }
+}
+
+void Application::RememberLogOutAnswer(bool quit) {
+  StoredLogOutAnswers().given = quit;
+}
+
+std::optional<bool> Application::LogOutAnswerForThisQuit() {
+  return StoredLogOutAnswers().quitting;
+}
+
+bool Application::event(QEvent* event) {
+  if (event->type() != QEvent::Quit) return QApplication::event(event);
+  LogOutAnswers& answers = StoredLogOutAnswers();
+  answers.quitting = std::exchange(answers.given, std::nullopt);
+  const bool handled = QApplication::event(event);
+  answers.quitting.reset();
+  return handled;
 }
 
 }  // namespace grafolin

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace grafolin {
 
@@ -26,6 +27,17 @@ class Application : public QApplication {
   // The fault's text as the error box shows it: "." is added unless the text already ends in
   // "." or in a character that sorts before it.
   static QString FaultBoxText(const QString& message);
+
+  // At log-out the desktop first lets the program ask whether it may end (its save step), then
+  // sends a quit that closes the windows. The answer given at the first step is kept for the
+  // second, so the user is asked once and the answer holds.
+  static void RememberLogOutAnswer(bool quit);
+  // While the quit that follows a log-out's question is closing the windows: the answer given.
+  // Otherwise (any other close, or a quit no log-out asked about) none.
+  static std::optional<bool> LogOutAnswerForThisQuit();
+
+ protected:
+  bool event(QEvent* event) override;
 };
 
 }  // namespace grafolin

@@ -6,6 +6,10 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <optional>
+
+#include "platform/widgets/application.h"
 
 namespace grafolin {
 
@@ -49,6 +53,11 @@ Form::Form(const QString& caption, QRect outerRect, QPalette::ColorRole backgrou
 
   move(outerRect.topLeft());
   resize(outerRect.width() - kFrameWidth, outerRect.height() - kFrameHeight);
+
+  // Typing must never go into a field the user cannot see.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now && client_->isAncestorOf(now)) scrollArea_->ensureWidgetVisible(now);
+  });
 }
 
 QMenuBar* Form::AddMenuBar() {
@@ -58,18 +67,28 @@ QMenuBar* Form::AddMenuBar() {
 }
 
 // The scrollable extent is what the controls cover, so scroll bars appear only when the
-// window is made smaller than that.
+// window is made smaller than that. Restoring a minimised window shows it again too, and must
+// leave the focus where the user had it.
 void Form::showEvent(QShowEvent* event) {
   const QRect extent = client_->childrenRect();
   client_->setFixedSize(extent.right() + 1, extent.bottom() + 1);
   QWidget::showEvent(event);
+  if (opening_ && openingFocus_) openingFocus_->setFocus(Qt::OtherFocusReason);
+  opening_ = false;
 }
 
+// The window belongs to the one it was opened from, so the desktop keeps the two together:
+// above it, and minimised and restored with it.
 void Form::ShowModal() {
   setWindowModality(Qt::ApplicationModal);
   QWidget* owner = QApplication::activeWindow();
+  if (owner) {
+    winId();
+    windowHandle()->setTransientParent(owner->windowHandle());
+  }
   QEventLoop loop;
   modalLoop_ = &loop;
+  opening_ = true;
   show();
   raise();
   activateWindow();
@@ -78,13 +97,18 @@ void Form::ShowModal() {
   if (owner && owner->isVisible()) owner->activateWindow();
 }
 
+// Only a close (or the program hiding it) ends the modal loop; the window system's own hide
+// events come from minimising, after which the window is still open.
 void Form::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
-  if (modalLoop_) modalLoop_->quit();
+  if (modalLoop_ && !event->spontaneous()) modalLoop_->quit();
 }
 
+// When the desktop's log-out has already had the user's answer, the quit it sends next closes
+// the windows on that answer instead of asking again.
 void Form::closeEvent(QCloseEvent* event) {
-  if (FormCloseQuery()) {
+  const std::optional<bool> logOutAnswer = Application::LogOutAnswerForThisQuit();
+  if (logOutAnswer ? *logOutAnswer : FormCloseQuery()) {
     event->accept();
   } else {
     event->ignore();

@@ -25,8 +25,12 @@ class Form : public QWidget {
   QMenuBar* AddMenuBar();
 
   // Shows the window and returns when it is closed; the program's other windows take no input
-  // meanwhile.
+  // meanwhile, and minimising it does not count as closing it.
   void ShowModal();
+
+  // The control that gets the focus when the window is opened: at its first showing, and at
+  // each ShowModal. Other showings (restoring it from minimised) leave the focus alone.
+  void SetOpeningFocus(QWidget* control) { openingFocus_ = control; }
 
  protected:
   // Whether the window may close now; a form that asks the user overrides it.
@@ -37,6 +41,8 @@ class Form : public QWidget {
 
  private:
   QEventLoop* modalLoop_ = nullptr;
+  QWidget* openingFocus_ = nullptr;
+  bool opening_ = true;
   QScrollArea* scrollArea_;
   QWidget* client_;
 };

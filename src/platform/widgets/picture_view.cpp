@@ -1,26 +1,54 @@
 #include "platform/widgets/picture_view.h"
 
 #include <QPainter>
+#include <cmath>
 
 #include "platform/widgets/qt_bridge.h"
+#include "platform/widgets/readable_text_color.h"
 
 namespace grafolin {
 
-PictureView::PictureView(QWidget* parent, QRect geometry)
-    : QWidget(parent),
-      picture_(geometry.width(), geometry.height(),
-               ToColor(palette().color(QPalette::Active, QPalette::WindowText))) {
-  setGeometry(geometry);
+namespace {
+
+int Scaled(int designed, double ratio) {
+  return static_cast<int>(std::lround(designed * ratio));
+}
+
+Picture MakePicture(const QWidget& parent, QSize designed) {
+  const double ratio = PictureView::DisplayRatio(parent);
+  const QColor windowText = parent.palette().color(QPalette::Active, QPalette::WindowText);
+  return Picture(Scaled(designed.width(), ratio), Scaled(designed.height(), ratio),
+                 ToColor(ReadableOnWhite(windowText)), ratio);
+}
+
+}  // namespace
+
+PictureView::PictureView(QWidget* parent, QRect designedGeometry)
+    : QWidget(parent), picture_(MakePicture(*parent, designedGeometry.size())) {
+  setGeometry(designedGeometry);
   setEnabled(false);
+}
+
+double PictureView::DisplayRatio(const QWidget& widget) {
+  return widget.devicePixelRatioF() * widget.logicalDpiY() / 96.0;
 }
 
 void PictureView::Refresh() {
   repaint();
 }
 
+// The painter maps logical pixels onto the screen's by the device pixel ratio, and the
+// control's corner may fall between two screen pixels; drawing through a plain translation to
+// the nearest whole screen pixel puts each raster pixel on exactly one screen pixel.
 void PictureView::paintEvent(QPaintEvent*) {
   if (!picture_.Visible() || !picture_.HasRaster()) return;
-  QPainter(this).drawImage(0, 0, RasterImage(picture_.GetCanvas()));
+  QPainter painter(this);
+  const QTransform toScreen = painter.deviceTransform();
+  const QPointF corner = toScreen.map(QPointF(0, 0));
+  painter.setWorldTransform(
+      QTransform::fromTranslate(std::round(corner.x()), std::round(corner.y())) *
+      toScreen.inverted());
+  painter.drawImage(0, 0, RasterImage(picture_.GetCanvas()));
 }
 
 }  // namespace grafolin

@@ -8,13 +8,22 @@ namespace grafolin {
 
 // The picture control: shows its picture's raster while the picture is visible. It takes no
 // mouse input and has no frame; until the raster exists the window's background shows through.
+//
+// The control keeps its designed place and size in the window's logical pixels, like every
+// other control, but its raster is made at the screen's own pixels (the designed size times
+// DisplayRatio) and shown one to one on them, so that a 1-pixel axis stays one screen pixel
+// wide at any display density and the labels are drawn at the matching text size.
 class PictureView : public QWidget {
  public:
-  PictureView(QWidget* parent, QRect geometry);
+  PictureView(QWidget* parent, QRect designedGeometry);
 
   grafolin::Picture& Picture() { return picture_; }
   // Brings the screen up to date with the picture after it was drawn on, shown or hidden.
   void Refresh();
+
+  // Screen pixels per designed pixel: the device pixel ratio times the font density over 96
+  // dots per inch.
+  static double DisplayRatio(const QWidget& widget);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

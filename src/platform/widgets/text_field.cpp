@@ -12,9 +12,27 @@ TextField::TextField(QWidget* parent, QRect geometry, const QString& text)
   setMaxLength(std::numeric_limits<int>::max());
 }
 
+namespace {
+
+// The focus leaves with the window, or for a menu, and comes back the same way.
+bool WithTheWindow(Qt::FocusReason reason) {
+  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+// The focus coming back to the field with its window (or from a menu) is no move into the
+// field: the caret and selection the user left stay as they were. The focus given to a window
+// before it is first shown arrives the same way, and that is a move into the field.
 void TextField::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  if (event->reason() != Qt::MouseFocusReason) selectAll();
+  const bool returning = WithTheWindow(event->reason()) && leftWithTheWindow_;
+  if (event->reason() != Qt::MouseFocusReason && !returning) selectAll();
+}
+
+void TextField::focusOutEvent(QFocusEvent* event) {
+  leftWithTheWindow_ = WithTheWindow(event->reason());
+  QLineEdit::focusOutEvent(event);
 }
 
 }  // namespace grafolin
