@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/builtin_font.h"
 
 namespace grafolin {
@@ -148,7 +150,8 @@ TEST(BuiltinFontTest, RegeneratedTableMatchesTheCommittedOne) {
   const std::filesystem::path committed =
       std::filesystem::path(GRAFOLIN_SOURCE_DIR) / "src/platform/builtin_font_table.cpp";
   const std::filesystem::path regenerated =
-      std::filesystem::path(testing::TempDir()) / "builtin_font_table.cpp";
+      std::filesystem::path(testing::TempDir()) /
+      ("builtin_font_table." + std::to_string(getpid()) + ".cpp");  // tests may run in parallel
   const std::string command = std::string("'") + GRAFOLIN_FONT_GENERATOR_PATH + "' '" +
                               font.string() + "' '" + regenerated.string() + "' 2>/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
