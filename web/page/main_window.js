@@ -1,0 +1,132 @@
+'use strict';
+
+// The main window: the four fields, the picture and the three commands, wired to the graph core.
+
+// The picture's size in CSS pixels; its raster has that many device pixels in each direction.
+const PICTURE_WIDTH = 657;
+const PICTURE_HEIGHT = 441;
+
+// The range labels use the browser's decimal separator, "." when its locale has none.
+function localeDecimalSeparator() {
+  const decimal = new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === 'decimal');
+  return decimal ? decimal.value : '.';
+}
+
+// The page's text colour as 0xFFRRGGBB when it stands out from the white picture as well as body
+// text must (a contrast of 4.5:1), black otherwise.
+function labelColorFrom(cssColor) {
+  const channels = cssColor.match(/[\d.]+/g);
+  if (!channels || channels.length < 3) return 0xff000000;
+  const [red, green, blue] = channels.slice(0, 3).map((value) => Math.round(Number(value)));
+  const linear = (channel) => {
+    const c = channel / 255;
+    return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+  };
+  const luminance = 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+  if (1.05 / (luminance + 0.05) < 4.5) return 0xff000000;
+  return (0xff000000 | (red << 16) | (green << 8) | blue) >>> 0;
+}
+
+// An arithmetic fault's message as the error box shows it: with a closing "." unless it ends in
+// "." or a character that sorts before it.
+function faultBoxText(message) {
+  return message !== '' && message.at(-1) <= '.' ? message : `${message}.`;
+}
+
+function startMainWindow() {
+  const fields = {
+    n: document.getElementById('Edit1'),
+    a: document.getElementById('Edit2'),
+    Xmin: document.getElementById('Edit4'),
+    Xmax: document.getElementById('Edit5'),
+  };
+  const picture = document.getElementById('obrazek');
+  const ratio = window.devicePixelRatio || 1;
+  picture.width = Math.round(PICTURE_WIDTH * ratio);
+  picture.height = Math.round(PICTURE_HEIGHT * ratio);
+  const pictureContext = picture.getContext('2d');
+  const pictureImage = pictureContext.createImageData(picture.width, picture.height);
+  const labelColor = labelColorFrom(getComputedStyle(document.getElementById('Form1')).color);
+  const coreReady = GraphCore.load(picture.width, picture.height, ratio, labelColor).then(
+    (core) => {
+      core.setDecimalSeparator(localeDecimalSeparator());
+      return core;
+    },
+  );
+
+  // The canvas shows the raster once there is one, and only while the picture is visible.
+  const showPicture = (core) => {
+    if (core.copyRasterInto(pictureImage)) pictureContext.putImageData(pictureImage, 0, 0);
+    picture.classList.toggle('hidden', !core.pictureVisible);
+  };
+
+  const draw = async () => {
+    const core = await coreReady;
+    const texts = Object.fromEntries(Object.entries(fields).map(([name, f]) => [name, f.value]));
+    const result = core.draw(texts);
+    if (result.outcome === 'rejected') {
+      fields[result.focus].focus();
+      await showMessageBox(result.message);
+      return;
+    }
+    showPicture(core);
+    if (result.outcome === 'fault') await showMessageBox(faultBoxText(result.message), true);
+  };
+
+  const clear = async () => {
+    const core = await coreReady;
+    core.clear();
+    showPicture(core);
+    for (const field of Object.values(fields)) field.value = '';
+    fields.n.focus();
+  };
+
+  document.getElementById('Button1').addEventListener('click', draw);
+  document.getElementById('Button4').addEventListener('click', clear);
+
+  // Leaving the page with a graph on show asks the browser's own question first.
+  let loadedCore = null;
+  coreReady.then((core) => {
+    loadedCore = core;
+  });
+  const askBeforeLeaving = (event) => {
+    if (!loadedCore || !loadedCore.pictureVisible || !loadedCore.hasRaster) return;
+    event.preventDefault();
+    event.returnValue = '';
+  };
+  window.addEventListener('beforeunload', askBeforeLeaving);
+
+  // Yes closes the tab where the browser lets a page do so, and otherwise says the program has
+  // ended; either way the page no longer asks before it is left.
+  const quit = async () => {
+    if (!(await confirmYesNo())) return;
+    window.removeEventListener('beforeunload', askBeforeLeaving);
+    window.close();
+    if (window.closed) return;
+    const notice = document.createElement('p');
+    notice.className = 'ended';
+    notice.textContent = 'Program byl ukončen. Stránku můžete zavřít.';
+    document.getElementById('Form1').replaceChildren(notice);
+  };
+  document.getElementById('Button3').addEventListener('click', quit);
+  document.getElementById('Oprogramu1').addEventListener('click', showAboutWindow);
+
+  // Moving the focus into a field selects its whole text, so that typing replaces it. A click
+  // into a field that has no focus yet selects too, instead of placing the caret.
+  for (const field of Object.values(fields)) {
+    field.addEventListener('focus', () => field.select());
+    field.addEventListener('mousedown', (event) => {
+      if (document.activeElement === field) return;
+      event.preventDefault();
+      field.focus();
+    });
+  }
+
+  window.addEventListener('languagechange', () =>
+    coreReady.then((core) => core.setDecimalSeparator(localeDecimalSeparator())),
+  );
+  setUpDialogKeys();
+  fields.n.focus();
+}
+
+startMainWindow();
