@@ -1,17 +1,22 @@
-// grafolin-render: draws graphs the way the window's Draw button does, into a PNG or PPM file.
+// grafolin-render: draws graphs the way the window's Draw button does, into a PNG, PPM or SVG
+// file or onto standard output.
 
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QImageWriter>
-#include <QPalette>
-#include <QTextStream>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <new>
+#include <optional>
+#include <string>
 
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
 #include "platform/decimal_separator.h"
-#include "platform/widgets/qt_bridge.h"
 #include "render_options.h"
+#include "writers/png_writer.h"
+#include "writers/ppm_writer.h"
+#include "writers/svg_recorder.h"
 
 namespace {
 
@@ -19,69 +24,99 @@ using namespace grafolin;
 
 enum ExitCode { kWritten = 0, kUsageOrFileError = 1, kRejected = 2, kArithmeticFault = 3 };
 
-QTextStream& Err() {
-  static QTextStream stream(stderr);
-  return stream;
+// There is no desktop to take a palette from; black is what a desktop's window text
+// usually is.
+constexpr Color kWindowTextColor = kBlack;
+
+std::ostream& Err() {
+  return std::cerr << "grafolin-render: ";
 }
 
-bool WritePicture(Picture& picture, const QString& path) {
-  const QString format = QFileInfo(path).suffix().toLower();
-  QImageWriter writer(path, format.toLatin1());
-  // The canvas is made here when no group drew anything, so the file is never missing.
-  if (writer.write(RasterImage(picture.GetCanvas()))) return true;
-  Err() << "grafolin-render: cannot write " << path << ": " << writer.errorString() << Qt::endl;
+bool WriteTo(std::ostream& out, const RenderOptions& options, const Canvas& canvas,
+             const SvgRecorder* svg) {
+  switch (options.format) {
+    case OutputFormat::kPng:
+      return WritePng(canvas, out);
+    case OutputFormat::kPpm:
+      return WritePpm(canvas, out);
+    case OutputFormat::kSvg:
+      return svg->Write(out);
+  }
   return false;
 }
 
-int Render(const RenderOptions& options) {
-  if (options.separator) SetDecimalSeparator(ToUtf8(*options.separator));
-  Picture picture(options.width, options.height,
-                  ToColor(QGuiApplication::palette().color(QPalette::WindowText)));
+std::string Reason() {
+  return errno != 0 ? std::strerror(errno) : "write error";
+}
 
-  const QStringList& f = options.fieldTexts;
-  for (qsizetype first = 0, group = 1; first < f.size(); first += 4, ++group) {
+bool WritePicture(const RenderOptions& options, const Canvas& canvas, const SvgRecorder* svg) {
+  errno = 0;
+  if (options.ToStandardOutput()) {
+    if (WriteTo(std::cout, options, canvas, svg)) return true;
+    Err() << "cannot write to standard output: " << Reason() << '\n';
+    return false;
+  }
+  std::ofstream file(options.outputPath, std::ios::binary | std::ios::trunc);
+  const bool opened = file.is_open();
+  if (opened && WriteTo(file, options, canvas, svg)) {
+    file.close();
+    if (file) return true;
+  }
+  Err() << "cannot write " << options.outputPath << ": " << Reason() << '\n';
+  // A picture cut short is no picture: nothing is left for another program to misread.
+  if (opened) std::remove(options.outputPath.c_str());
+  return false;
+}
+
+int DrawAndWrite(const RenderOptions& options, Picture& picture, const SvgRecorder* svg) {
+  const std::vector<std::string>& f = options.fieldTexts;
+  for (std::size_t first = 0, group = 1; first < f.size(); first += 4, ++group) {
     try {
-      const GraphInputOrRejection read = ReadGraphInput(ToUtf8(f[first]), ToUtf8(f[first + 1]),
-                                                        ToUtf8(f[first + 2]), ToUtf8(f[first + 3]));
+      const GraphInputOrRejection read =
+          ReadGraphInput(f[first], f[first + 1], f[first + 2], f[first + 3]);
       if (const auto* rejection = std::get_if<InputRejection>(&read)) {
-        Err() << "grafolin-render: group " << group << ": " << ToQString(rejection->message)
-              << Qt::endl;
+        Err() << "group " << group << ": " << rejection->message << '\n';
         return kRejected;
       }
       DrawGraph(std::get<GraphInput>(read), options.width, options.height, picture);
     } catch (const FloatFault& fault) {
-      Err() << "grafolin-render: group " << group << ": " << fault.what() << Qt::endl;
-      return WritePicture(picture, options.outputPath) ? kArithmeticFault : kUsageOrFileError;
+      Err() << "group " << group << ": " << fault.what() << '\n';
+      return WritePicture(options, picture.GetCanvas(), svg) ? kArithmeticFault : kUsageOrFileError;
     }
   }
-  return WritePicture(picture, options.outputPath) ? kWritten : kUsageOrFileError;
+  return WritePicture(options, picture.GetCanvas(), svg) ? kWritten : kUsageOrFileError;
 }
 
-// Qt's notes about the desktop session (a missing runtime directory, say) mean nothing to a
-// renderer that only writes a file, so only its own messages reach standard error.
-void DropSessionNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths:"))) return;
-  Err() << message << Qt::endl;
+int Render(const RenderOptions& options) {
+  if (options.separator) SetDecimalSeparator(*options.separator);
+  try {
+    // The raster is made before anything is drawn, so that a picture too large for this
+    // machine's memory is said so at once, whatever the groups hold.
+    Picture picture(options.width, options.height, kWindowTextColor, options.scale);
+    Canvas& canvas = picture.GetCanvas();
+    std::optional<SvgRecorder> svg;
+    if (options.format == OutputFormat::kSvg) {
+      svg.emplace(options.width, options.height);
+      canvas.SetRecorder(&*svg);
+    }
+    return DrawAndWrite(options, picture, svg ? &*svg : nullptr);
+  } catch (const std::bad_alloc&) {
+    Err() << "not enough memory for a " << options.width << 'x' << options.height << " picture\n";
+    return kUsageOrFileError;
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  qInstallMessageHandler(DropSessionNotes);
-  // The picture's text needs Qt's font database but never a display.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-
-  QStringList arguments = QCoreApplication::arguments();
-  arguments.removeFirst();
-  const auto parsed = ParseRenderOptions(arguments);
+  const auto parsed = ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (const auto* error = std::get_if<UsageError>(&parsed)) {
-    Err() << "grafolin-render: " << error->message << Qt::endl << RenderUsage();
+    Err() << error->message << '\n' << RenderUsage();
     return kUsageOrFileError;
   }
   const auto& options = std::get<RenderOptions>(parsed);
   if (options.help) {
-    QTextStream(stdout) << RenderUsage();
+    std::cout << RenderUsage();
     return kWritten;
   }
   return Render(options);

@@ -1,89 +1,186 @@
 #include "render_options.h"
 
-#include <QFileInfo>
-#include <QRegularExpression>
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "platform/utf8_decoder.h"
 
 namespace grafolin {
 
 namespace {
 
-// Large enough for any screen, small enough that the raster always fits in memory.
+// Large enough for any screen, small enough that the raster (4 bytes a pixel) stays within
+// a gigabyte.
 constexpr int kMaxSide = 16384;
+// Decimals of --scale beyond these could not change a side of kMaxSide pixels.
+constexpr std::size_t kMaxScaleDecimals = 9;
 
-std::optional<std::pair<int, int>> ParseSize(const QString& text) {
-  static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
-  const QRegularExpressionMatch match = pattern.match(text);
-  if (!match.hasMatch()) return std::nullopt;
-  const int width = match.captured(1).toInt();
-  const int height = match.captured(2).toInt();
-  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) return std::nullopt;
-  return std::pair(width, height);
+bool AllDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+std::optional<std::pair<int, int>> ParseSize(std::string_view text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  const std::string_view width = text.substr(0, x), height = text.substr(x + 1);
+  for (const std::string_view side : {width, height})
+    if (side.empty() || side.size() > 5 || !AllDigits(side)) return std::nullopt;
+  const int w = std::stoi(std::string(width));
+  const int h = std::stoi(std::string(height));
+  if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return std::nullopt;
+  return std::pair(w, h);
+}
+
+// A scale as the decimal fraction it was written as, so that a side times the scale rounds
+// exactly as it would on paper.
+struct Scale {
+  std::int64_t numerator = 1;
+  std::int64_t denominator = 1;
+
+  double Value() const { return static_cast<double>(numerator) / static_cast<double>(denominator); }
+  // side times the scale, rounded half up.
+  std::int64_t Apply(int side) const {
+    return (2 * side * numerator + denominator) / (2 * denominator);
+  }
+};
+
+std::optional<Scale> ParseScale(std::string_view text) {
+  const std::size_t dot = text.find('.');
+  std::string_view whole = text.substr(0, dot);
+  std::string_view decimals = dot == std::string_view::npos ? "" : text.substr(dot + 1);
+  if (whole.empty() || !AllDigits(whole) || !AllDigits(decimals)) return std::nullopt;
+  if (dot != std::string_view::npos && decimals.empty()) return std::nullopt;
+  whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+  decimals.remove_suffix(decimals.size() - (decimals.find_last_not_of('0') + 1));
+  if (whole.size() > 1 || decimals.size() > kMaxScaleDecimals) return std::nullopt;
+
+  Scale scale{whole.empty() ? 0 : whole[0] - '0', 1};
+  for (const char digit : decimals) {
+    scale.numerator = scale.numerator * 10 + (digit - '0');
+    scale.denominator *= 10;
+  }
+  if (scale.numerator < scale.denominator || scale.numerator > 3 * scale.denominator)
+    return std::nullopt;
+  return scale;
+}
+
+bool OneCharacter(std::string_view text) {
+  if (text.empty()) return false;
+  std::size_t at = 0;
+  return NextCodePoint(text, at) != kNotUtf8 && at == text.size();
+}
+
+std::optional<OutputFormat> FormatNamed(std::string name) {
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (name == "png") return OutputFormat::kPng;
+  if (name == "ppm") return OutputFormat::kPpm;
+  if (name == "svg") return OutputFormat::kSvg;
+  return std::nullopt;
+}
+
+std::optional<OutputFormat> FormatOfFileName(const std::string& path) {
+  const std::string extension = std::filesystem::path(path).extension().string();
+  if (extension.empty()) return std::nullopt;
+  return FormatNamed(extension.substr(1));
 }
 
 }  // namespace
 
-QString RenderUsage() {
-  return QStringLiteral(
-             "Usage: grafolin-render [--size WxH] [--separator C] -o FILE N A XMIN XMAX "
-             "[N A XMIN XMAX ...]\n"
-             "Draws y = A*x^N over XMIN..XMAX into a picture that starts white, each group of "
-             "four\n"
-             "over the ones before, and writes it to FILE (.png or .ppm).\n"
-             "  -o, --output FILE  the picture to write\n"
-             "  --size WxH         picture size in pixels (default 657x441, at most %1 a side)\n"
-             "  --separator C      decimal separator of the range labels (default: the locale's)\n"
-             "  -h, --help         show this help\n"
-             "Exit status: 0 written, 1 usage or file error, 2 a group rejected (nothing "
-             "written),\n"
-             "3 an arithmetic fault (the picture written as it stood).\n")
-      .arg(kMaxSide);
+std::string RenderUsage() {
+  const std::string maxSide = std::to_string(kMaxSide);
+  return "Usage: grafolin-render [--size WxH] [--scale R] [--separator C] [--format F] -o FILE\n"
+         "                       N A XMIN XMAX [N A XMIN XMAX ...]\n"
+         "Draws y = A*x^N over XMIN..XMAX into a picture that starts white, each group of four\n"
+         "over the ones before, and writes it to FILE (.png, .ppm or .svg).\n"
+         "  -o, --output FILE  the picture to write; - writes it to standard output\n"
+         "  --format F         png, ppm or svg, whatever FILE's name (needed with -o -)\n"
+         "  --size WxH         picture size in pixels before --scale (default 657x441)\n"
+         "  --scale R          display density from 1 to 3 (default 1): the size times R and\n"
+         "                     labels R times as large; lines stay 1 and 3 pixels wide\n"
+         "  --separator C      decimal separator of the range labels (default: the locale's)\n"
+         "  -h, --help         show this help\n"
+         "The picture is at most " +
+         maxSide + " pixels a side after scaling.\n" +
+         "Exit status: 0 written, 1 usage or file error, 2 a group rejected (nothing written),\n"
+         "3 an arithmetic fault (the picture written as it stood).\n";
 }
 
-std::variant<RenderOptions, UsageError> ParseRenderOptions(const QStringList& arguments) {
+std::variant<RenderOptions, UsageError> ParseRenderOptions(
+    const std::vector<std::string>& arguments) {
   RenderOptions options;
+  Scale scale;
+  std::optional<OutputFormat> format;
   bool onlyFieldsFollow = false;
-  for (qsizetype i = 0; i < arguments.size(); ++i) {
-    const QString& argument = arguments[i];
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
     if (onlyFieldsFollow) {
-      options.fieldTexts << argument;
+      options.fieldTexts.push_back(argument);
       continue;
     }
-    const auto value = [&]() -> std::optional<QString> {
+    const auto value = [&]() -> std::optional<std::string> {
       if (i + 1 >= arguments.size()) return std::nullopt;
       return arguments[++i];
     };
-    if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
+    if (argument == "-h" || argument == "--help") {
       options.help = true;
-    } else if (argument == QLatin1String("--")) {
+    } else if (argument == "--") {
       onlyFieldsFollow = true;
-    } else if (argument == QLatin1String("-o") || argument == QLatin1String("--output")) {
-      const std::optional<QString> path = value();
-      if (!path || path->isEmpty()) return UsageError{argument + QStringLiteral(" needs a file")};
+    } else if (argument == "-o" || argument == "--output") {
+      const std::optional<std::string> path = value();
+      if (!path || path->empty()) return UsageError{argument + " needs a file"};
       options.outputPath = *path;
-    } else if (argument == QLatin1String("--size")) {
-      const std::optional<QString> text = value();
+    } else if (argument == "--size") {
+      const std::optional<std::string> text = value();
       const auto size = text ? ParseSize(*text) : std::nullopt;
-      if (!size) {
-        return UsageError{QStringLiteral("--size needs WxH with sides from 1 to %1").arg(kMaxSide)};
-      }
+      if (!size)
+        return UsageError{"--size needs WxH with sides from 1 to " + std::to_string(kMaxSide)};
       std::tie(options.width, options.height) = *size;
-    } else if (argument == QLatin1String("--separator")) {
-      const std::optional<QString> text = value();
-      if (!text || text->size() != 1) return UsageError{"--separator needs one character"};
-      options.separator = text->front();
-    } else if (argument.startsWith(QLatin1String("--"))) {
-      return UsageError{QStringLiteral("unknown option ") + argument};
+    } else if (argument == "--scale") {
+      const std::optional<std::string> text = value();
+      const auto parsed = text ? ParseScale(*text) : std::nullopt;
+      if (!parsed) return UsageError{"--scale needs a decimal from 1 to 3, such as 1.5"};
+      scale = *parsed;
+    } else if (argument == "--separator") {
+      const std::optional<std::string> text = value();
+      if (!text || !OneCharacter(*text)) return UsageError{"--separator needs one character"};
+      options.separator = *text;
+    } else if (argument == "--format") {
+      const std::optional<std::string> text = value();
+      format = text ? FormatNamed(*text) : std::nullopt;
+      if (!format) return UsageError{"--format needs png, ppm or svg"};
+    } else if (argument.starts_with("--")) {
+      return UsageError{"unknown option " + argument};
     } else {
-      options.fieldTexts << argument;
+      options.fieldTexts.push_back(argument);
     }
   }
   if (options.help) return options;
-  if (options.outputPath.isEmpty()) return UsageError{"no output file given (-o FILE)"};
-  if (options.fieldTexts.isEmpty() || options.fieldTexts.size() % 4 != 0)
+  if (options.outputPath.empty()) return UsageError{"no output file given (-o FILE)"};
+  if (options.fieldTexts.empty() || options.fieldTexts.size() % 4 != 0)
     return UsageError{"the field texts must come in groups of four: N A XMIN XMAX"};
-  const QString suffix = QFileInfo(options.outputPath).suffix().toLower();
-  if (suffix != QLatin1String("png") && suffix != QLatin1String("ppm"))
-    return UsageError{"the output file must end in .png or .ppm"};
+
+  if (!format && options.ToStandardOutput())
+    return UsageError{"-o - needs --format png, ppm or svg"};
+  if (!format) format = FormatOfFileName(options.outputPath);
+  if (!format)
+    return UsageError{"the output file must end in .png, .ppm or .svg, or give --format"};
+  options.format = *format;
+
+  const std::int64_t width = scale.Apply(options.width);
+  const std::int64_t height = scale.Apply(options.height);
+  if (width > kMaxSide || height > kMaxSide) {
+    return UsageError{"--scale makes the picture " + std::to_string(width) + "x" +
+                      std::to_string(height) + ", more than " + std::to_string(kMaxSide) +
+                      " a side"};
+  }
+  options.width = static_cast<int>(width);
+  options.height = static_cast<int>(height);
+  options.scale = scale.Value();
   return options;
 }
 

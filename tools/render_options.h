@@ -1,30 +1,37 @@
 #pragma once
 
-#include <QChar>
-#include <QString>
-#include <QStringList>
 #include <optional>
+#include <string>
 #include <variant>
+#include <vector>
 
 namespace grafolin {
 
+enum class OutputFormat { kPng, kPpm, kSvg };
+
 // What the command line of grafolin-render asks for.
 struct RenderOptions {
+  // The picture's size in pixels, already times the scale.
   int width = 657;
   int height = 441;
-  std::optional<QChar> separator;  // the locale's when not given
-  QString outputPath;
-  QStringList fieldTexts;  // n, a, Xmin, Xmax of each Draw in turn
+  double scale = 1.0;
+  std::optional<std::string> separator;  // one UTF-8 character; the locale's when not given
+  std::string outputPath;                // "-" for standard output
+  OutputFormat format = OutputFormat::kPng;
+  std::vector<std::string> fieldTexts;  // n, a, Xmin, Xmax of each Draw in turn
   bool help = false;
+
+  bool ToStandardOutput() const { return outputPath == "-"; }
 };
 
 struct UsageError {
-  QString message;
+  std::string message;
 };
 
 // Only the named options are options; every other argument, "-3" among them, is a field text.
-std::variant<RenderOptions, UsageError> ParseRenderOptions(const QStringList& arguments);
+std::variant<RenderOptions, UsageError> ParseRenderOptions(
+    const std::vector<std::string>& arguments);
 
-QString RenderUsage();
+std::string RenderUsage();
 
 }  // namespace grafolin

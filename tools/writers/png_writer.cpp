@@ -11,11 +11,13 @@
 namespace grafolin {
 namespace {
 
-// Measured on the default graph (657x441, three colours): no filter and level 6 with the
-// run-length strategy wrote the smallest file of the fast settings; see the README.
+// Measured on the default graph (657x441, three colours, 2 bits a pixel): unfiltered rows at
+// zlib's level 6 give 2070 bytes for about a quarter of a millisecond of deflating; level 1
+// gives 2718 bytes, level 9 1808 bytes but takes ten milliseconds; at level 6 every row filter
+// and zlib strategy made the file larger (2079 to 4011 bytes) and none was faster.
 constexpr int kFilter = PNG_FILTER_NONE;
 constexpr int kCompressionLevel = 6;
-constexpr int kStrategy = Z_RLE;
+constexpr int kStrategy = Z_DEFAULT_STRATEGY;
 
 // The raster's colours in order of first appearance, or nothing when there are more than 256.
 std::optional<std::vector<Color>> FewColors(const Canvas& canvas) {
