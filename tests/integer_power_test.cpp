@@ -36,9 +36,18 @@ TEST(IntegerPowerTest, ExactValues) {
   }
 }
 
-TEST(IntegerPowerTest, UnderflowIsSilentZero) {
+TEST(IntegerPowerTest, UnderflowIsSilentZeroWithTheProductsSign) {
   EXPECT_EQ(IntegerPower(2, Extended(1e-3000L)).Value(), 0.0L);
   EXPECT_EQ(IntegerPower(20000, Extended(-0.5L)).Value(), 0.0L);
+  // Squares that reach 0 end the squaring early; an odd power keeps the base's sign.
+  EXPECT_TRUE(std::signbit(IntegerPower(2147483647, Extended(-0.5L)).Value()));
+  EXPECT_FALSE(std::signbit(IntegerPower(2147483646, Extended(-0.5L)).Value()));
+  try {
+    IntegerPower(-2147483647, Extended(0.5L));
+    ADD_FAILURE() << "no fault";
+  } catch (const FloatFault& fault) {
+    EXPECT_EQ(fault.Kind(), FloatFaultKind::DivisionByZero);
+  }
 }
 
 TEST(IntegerPowerTest, OverflowAndDivisionByZeroFault) {

@@ -31,6 +31,9 @@ Extended IntegerPowerBySquaring(std::int32_t n, Extended x) {
     // Squaring only while bits remain keeps every square no larger than the result, so an
     // overflow here means the result itself overflows.
     square = square * square;
+    // Every later square is 0 as well, and a set bit is still ahead, so the product's next
+    // factor decides it: a signed zero, with whatever fault 1 / 0 raises for a negative n.
+    if (square == Extended(0.0L)) return ApplySign(n, product * square);
   }
 }
 
