@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "png_reading.h"
+#include "run_process.h"
+#include "scratch_directory.h"
+#include "writers/png_writer.h"
+#include "writers/svg_recorder.h"
+#include "writers/xml_text.h"
+
+namespace grafolin {
+namespace {
+
+// Every colour count around the bit depths' limits and past the palette's: the pixels come
+// back as they were, indexed while a palette holds them.
+TEST(PngWriterTest, KeepsEveryPixelAtEachColourCount) {
+  for (const int colors : {1, 2, 3, 4, 5, 16, 17, 256, 257, 600}) {
+    SCOPED_TRACE(colors);
+    Canvas canvas(37, 19, kBlack);
+    for (int i = 0; i < 37 * 19; ++i) {
+      canvas.SetBrushColor(RgbColor(i % colors * 7 % 256, i % colors / 3 % 256, i % colors / 200));
+      canvas.FillRect(i % 37, i / 37, i % 37 + 1, i / 37 + 1);
+    }
+    std::ostringstream out;
+    ASSERT_TRUE(WritePng(canvas, out));
+    const auto read = ReadPng(out.str());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->indexed, colors <= 256);
+    ASSERT_EQ(read->width, 37);
+    ASSERT_EQ(read->height, 19);
+    EXPECT_TRUE(std::equal(read->pixels.begin(), read->pixels.end(), canvas.Pixels()));
+  }
+}
+
+TEST(PngWriterTest, AFailingStreamIsReported) {
+  std::ostringstream out;
+  out.setstate(std::ios::badbit);
+  EXPECT_FALSE(WritePng(Canvas(5, 5, kBlack), out));
+}
+
+TEST(XmlTextTest, MarkupControlsAndBadBytesBecomeValidText) {
+  const struct {
+    const char* text;
+    const char* xml;
+  } cases[] = {
+      {"1,5", "1,5"},
+      {"<a & 'b'>\"", "&lt;a &amp; &apos;b&apos;&gt;&quot;"},
+      {"\t\n\r", "&#9;&#10;&#13;"},
+      {"\u066B\u00B7\u2396 \U0001F600", "\u066B\u00B7\u2396 \U0001F600"},
+      {"a\x01"
+       "b\x1F"
+       "c",
+       "a\uFFFDb\uFFFDc"},
+      {"\xEF\xBF\xBE\xEF\xBF\xBF", "\uFFFD\uFFFD"},  // U+FFFE and U+FFFF
+      {"\xFF\xC0\x80", "\uFFFD\uFFFD\uFFFD"},
+      {"\xE2\x82", "\uFFFD"},                  // cut short
+      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},  // a surrogate
+  };
+  for (const auto& c : cases) {
+    std::string xml;
+    AppendXmlText(xml, c.text);
+    EXPECT_EQ(xml, c.xml) << c.text;
+  }
+}
+
+TEST(SvgRecorderTest, WritesValidXmlWhateverTheLabelsHold) {
+  if (std::string(XMLLINT_PATH).empty()) GTEST_SKIP() << "needs xmllint";
+  SvgRecorder svg(50, 40);
+  svg.Text({1, 2}, 30, 15, "<&>\x01\xFF\xE2\x82 ]]> --", 13, kBlack, kWhite);
+  svg.Line({0, 0}, {1, 0}, 3);
+  svg.Fill(5, 5, 9, 9, RgbColor(1, 2, 3));
+  ScratchDirectory dir;
+  {
+    std::ofstream file(dir / "g.svg", std::ios::binary);
+    ASSERT_TRUE(svg.Write(file));
+  }
+  const ProcessRun lint = RunProcess(XMLLINT_PATH, {"--noout", dir / "g.svg"}, dir.Path());
+  EXPECT_EQ(lint.exitCode, 0) << lint.errors;
+}
+
+TEST(SvgRecorderTest, ClearLeavesAWhitePicture) {
+  SvgRecorder svg(8, 6);
+  std::ostringstream blank;
+  ASSERT_TRUE(svg.Write(blank));
+  svg.Line({0, 0}, {5, 5}, 1);
+  svg.Text({0, 0}, 5, 5, "9", 13, kBlack, kWhite);
+  svg.Clear();
+  std::ostringstream cleared;
+  ASSERT_TRUE(svg.Write(cleared));
+  EXPECT_EQ(cleared.str(), blank.str());
+}
+
+}  // namespace
+}  // namespace grafolin
