@@ -80,13 +80,11 @@ void WriteTable(std::ostream& out, const TableSource& table) {
     for (char32_t c : table.missing) out << ' ' << CodePointName(c);
     out << ", which draw as the box.\n";
   }
-  out << "//\n"
-         "// A glyph's bitmap starts at a byte of its size's bitmaps; its rows of width bits "
-         "follow\n"
-         "// one another, the leftmost pixel in the highest bit. The last glyph of each size is "
-         "the\n"
-         "// box that every other character draws as.\n"
-         "\n"
+  out << "//\n";
+  out << "// A glyph's bitmap starts at a byte of its size's bitmaps; its rows of width bits\n";
+  out << "// follow one another, the leftmost pixel in the highest bit, and seven zero bytes\n";
+  out << "// end them. The last glyph of each size is the box for every other character.\n";
+  out << "\n"
          "#include <cstdint>\n"
          "\n"
          "#include \"platform/builtin_font_table.h\"\n"
@@ -98,6 +96,7 @@ void WriteTable(std::ostream& out, const TableSource& table) {
   std::vector<std::string> codePoints;
   for (char32_t c : table.characters) codePoints.push_back(Hex(static_cast<unsigned>(c), 4));
   WriteList(out, codePoints);
+  out << "constexpr auto kLatin1Glyphs = Latin1Glyphs(kCodePoints);\n";
 
   for (const PackedSize& size : table.sizes) WriteSize(out, table, size);
 
@@ -105,9 +104,12 @@ void WriteTable(std::ostream& out, const TableSource& table) {
   for (const PackedSize& size : table.sizes) {
     const std::string px = std::to_string(size.pixelSize);
     out << "    {" << px << ", " << size.ascender << ", " << size.cellHeight
-        << ", kCodePoints, kGlyphs" << px << ", kBitmaps" << px << "},\n";
+        << ", kCodePoints, kLatin1Glyphs, kGlyphs" << px << ", kBitmaps" << px << "},\n";
   }
-  out << "};\n\nconstexpr int kPixelSizes[] = {";
+  out << "};\n";
+  for (std::size_t i = 0; i < table.sizes.size(); ++i)
+    out << "static_assert(IsSound(kTables[" << i << "]));\n";
+  out << "\nconstexpr int kPixelSizes[] = {";
   for (std::size_t i = 0; i < table.sizes.size(); ++i)
     out << (i ? ", " : "") << table.sizes[i].pixelSize;
   out << "};\n\nconstexpr BuiltinFont kFonts[] = {\n";
