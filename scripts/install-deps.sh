@@ -15,6 +15,9 @@ packages=(
   dpkg-dev file desktop-file-utils appstream
   # The fuzz build: clang with libFuzzer, and llvm-symbolizer for readable sanitizer reports.
   clang-14 libclang-rt-14-dev llvm-14
+  # The built-in font's table generator and its regeneration test (fonts-dejavu-core above
+  # has the font it reads).
+  libfreetype-dev
 )
 
 missing=()
