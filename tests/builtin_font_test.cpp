@@ -198,7 +198,8 @@ TEST(BuiltinFontTest, GlyphsKeepTheirShapes) {
     EXPECT_EQ(font.TextWidth("0"), font.TextWidth("8"));  // tabular figures
     const InkBox capital = InkOf(font, "H"), dot = InkOf(font, "."), minus = InkOf(font, "-");
     const InkBox descender = InkOf(font, "g"), plainR = InkOf(font, "R"), caronR = InkOf(font, "Ř");
-    // The dot sits on the baseline, like the capitals, and is small.
+    // The capitals and the dot sit on the baseline, and the dot is small.
+    EXPECT_EQ(capital.bottom, font.Ascent() - 1);
     EXPECT_EQ(dot.bottom, capital.bottom);
     EXPECT_LT(dot.bottom - dot.top, (capital.bottom - capital.top) / 3);
     EXPECT_GT(minus.top, capital.top);

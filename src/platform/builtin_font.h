@@ -18,12 +18,12 @@ class BuiltinFont {
   static std::span<const int> PixelSizes();
 
   int PixelSize() const;
-  // The height of a text cell: the rows from the top of the tallest glyph's ascent to the
-  // bottom of the deepest descent.
+  // The height of a text cell: the font's ascender and descender at this size, as hinted.
+  // Every glyph lies inside it.
   int CellHeight() const;
   // The rows from the top of a text cell down to the baseline.
   int Ascent() const;
-  // The width of the text cell of s: the sum of its characters' advances.
+  // The width of the text cell of s: the sum of its characters' advances (INT_MAX at most).
   int TextWidth(std::string_view s) const;
   // Sets the glyph pixels of s to color in a row-major raster of 32-bit pixels (stride in
   // pixels), with the top-left corner of the text cell at (x, y); whatever falls outside the
