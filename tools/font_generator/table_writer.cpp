@@ -78,7 +78,7 @@ void WriteTable(std::ostream& out, const TableSource& table) {
   if (!table.missing.empty()) {
     out << "// The font lacks";
     for (char32_t c : table.missing) out << ' ' << CodePointName(c);
-    out << ", which draw as the box.\n";
+    out << ", drawn as the box.\n";
   }
   out << "//\n";
   out << "// A glyph's bitmap starts at a byte of its size's bitmaps; its rows of width bits\n";
