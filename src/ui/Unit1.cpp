@@ -1,12 +1,16 @@
 #include "ui/Unit1.h"
 
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QSessionManager>
+#include <QShortcut>
 
+#include "core/Fce.h"
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
 #include "platform/decimal_separator.h"
+#include "platform/float_to_str.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/message_boxes.h"
 #include "platform/widgets/qt_bridge.h"
@@ -15,6 +19,17 @@
 namespace grafolin {
 
 namespace {
+
+const char* const kEmptyPictureDescription = "Graf je prázdný.";
+
+// What the last Draw added to the picture, in words.
+QString DescribeGraph(const GraphInput& g, Extended Ymax) {
+  return QString::fromUtf8(
+             "Poslední graf: y = a·x^n, n = %1, a = %2; x od %3 do %4, y od %5 do %6.")
+      .arg(g.n)
+      .arg(ToQString(FloatToStr(g.a)), ToQString(g.XminText), ToQString(g.XmaxText),
+           ToQString(FloatToStr(-Ymax)), ToQString(FloatToStr(Ymax)));
+}
 
 // Labels size themselves to their text from their designed top-left corner, so a face a
 // little wider than the designed one never cuts a text short.
@@ -86,6 +101,20 @@ TForm1::TForm1(TForm2& Form2)
   setTabOrder(Button4, Edit2);
   SetOpeningFocus(Edit1);
 
+  // Screen readers name each field by the label beside it, and say what the picture shows.
+  Edit1->setAccessibleName(Label1->text());
+  Edit2->setAccessibleName(Label2->text());
+  Edit4->setAccessibleName(Label5->text());
+  Edit5->setAccessibleName(Label6->text());
+  obrazek->setAccessibleName(QStringLiteral("Graf"));
+  obrazek->setAccessibleDescription(QString::fromUtf8(kEmptyPictureDescription));
+
+  // The picture leaves the program only through the keyboard, so the window looks as designed.
+  OnEvent(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
+          [this] { CopyPicture(); });
+  OnEvent(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+          [this] { SavePicture(); });
+
   OnEvent(Button1, &PushButton::clicked, this, [this] { Button1Click(); });
   OnEvent(Button4, &PushButton::clicked, this, [this] { Button4Click(); });
   OnEvent(Button3, &PushButton::clicked, this, [this] { Button3Click(); });
@@ -120,22 +149,29 @@ void TForm1::Button1Click() {
     ShowMessage(ToQString(rejection->message));
     return;
   }
+  const GraphInput& g = std::get<GraphInput>(input);
+  // The vertical range as DrawGraph works it out first: a fault here ends the Draw before the
+  // raster is made, as it would inside DrawGraph.
+  const Extended Ymax = IntegerPower(g.n, g.Xmax) * Abs(g.a);
+  obrazek->GetCanvas();
   struct RefreshAfterwards {
     PictureView* view;
     ~RefreshAfterwards() { view->update(); }
   } refresh{obrazek};
-  DrawGraph(std::get<GraphInput>(input), W, H, picture);
+  obrazek->setAccessibleDescription(DescribeGraph(g, Ymax));
+  DrawGraph(g, W, H, picture);
 }
 
 // Clear whitens the whole raster, whatever the window's size, so that no piece of an old
 // graph can come back with the next Draw.
 void TForm1::Button4Click() {
   Picture& picture = obrazek->Picture();
-  Canvas& canvas = picture.GetCanvas();
+  Canvas& canvas = obrazek->GetCanvas();
   canvas.SetBrushColor(kWhite);
   canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
   picture.SetVisible(false);
   obrazek->Refresh();
+  obrazek->setAccessibleDescription(QString::fromUtf8(kEmptyPictureDescription));
   Edit1->clear();
   Edit2->clear();
   Edit4->clear();
@@ -147,8 +183,34 @@ void TForm1::Button3Click() {
   close();
 }
 
+// The menu bar lets go of its item before the About window opens, so the item is not left
+// highlighted behind it.
 void TForm1::Oprogramu1Click() {
+  MainMenu1->setActiveAction(nullptr);
   Form2_.ShowModal();
+}
+
+// With nothing drawn on the screen there is nothing to copy or save.
+void TForm1::CopyPicture() {
+  if (!obrazek->ShowsDrawing()) return QApplication::beep();
+  obrazek->CopyToClipboard();
+}
+
+void TForm1::SavePicture() {
+  if (!obrazek->ShowsDrawing()) return QApplication::beep();
+  QString filter = QStringLiteral("PNG (*.png)");
+  QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8("Uložit graf"),
+                                              QStringLiteral("graf.png"),
+                                              QStringLiteral("PNG (*.png);;SVG (*.svg)"), &filter);
+  // The focus comes back to this window, as after a message box, with or without a desktop
+  // that would hand it back.
+  activateWindow();
+  if (path.isEmpty()) return;
+  const QString suffix = filter.startsWith(QLatin1String("SVG")) ? ".svg" : ".png";
+  if (!path.endsWith(".png", Qt::CaseInsensitive) && !path.endsWith(".svg", Qt::CaseInsensitive))
+    path += suffix;
+  if (!obrazek->SaveTo(path))
+    ShowMessage(QString::fromUtf8("Graf se nepodařilo uložit do souboru %1.").arg(path));
 }
 
 bool TForm1::FormCloseQuery() {

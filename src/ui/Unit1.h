@@ -52,6 +52,10 @@ class TForm1 : public Form {
 
  private:
   TextField* Field(InputField field) const;
+  // Ctrl+C: the picture, at its screen pixels, to the clipboard.
+  void CopyPicture();
+  // Ctrl+S: the picture to a PNG or SVG file the user names.
+  void SavePicture();
   void OnSessionEnd(QSessionManager& manager);
 
   TForm2& Form2_;

@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include "modal_watcher.h"
 #include "platform/widgets/push_button.h"
@@ -61,10 +63,29 @@ TEST_F(AboutWindowTest, HoldsTheElevenLinesAndKeepsEditsBetweenOpenings) {
   EXPECT_TRUE(form_.isVisible()) << "closing the About window does not end the program";
 
   OpenAbout([](TForm2& about) {
+    EXPECT_EQ(QApplication::focusWidget(), about.Memo1) << "each opening starts in the memo";
     EXPECT_TRUE(about.Memo1->toPlainText().startsWith("abc\n"));
     // Enter presses "Konec" once the button has the focus.
     about.Button1->setFocus();
     QTest::keyClick(about.Button1, Qt::Key_Return);
+  });
+}
+
+// Minimised, the window is still open: the main window stays blocked until it is closed, and
+// restoring it leaves the focus where it was.
+TEST_F(AboutWindowTest, MinimisedItStaysOpenWithItsOwnerAndKeepsItsFocus) {
+  OpenAbout([&](TForm2& about) {
+    EXPECT_EQ(about.windowHandle()->transientParent(), form_.windowHandle());
+    about.Button1->setFocus(Qt::TabFocusReason);
+    about.showMinimized();
+    about.showNormal();
+    about.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    EXPECT_EQ(QApplication::focusWidget(), about.Button1);
+    EXPECT_EQ(QApplication::activeModalWidget(), &about);
+    // Closed from the event loop, so the test sees whether it was still running.
+    QTimer::singleShot(0, about.Button1,
+                       [&about] { QTest::mouseClick(about.Button1, Qt::LeftButton); });
   });
 }
 

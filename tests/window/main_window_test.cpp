@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSessionManager>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
@@ -297,6 +306,197 @@ TEST_F(MainWindowTest, LocaleChangeRereadsTheDecimalSeparator) {
   QEvent change(QEvent::LocaleChange);
   QApplication::sendEvent(&form_, &change);
   EXPECT_EQ(DecimalSeparator(), SystemDecimalSeparator());
+}
+
+// The quit the desktop sends when the session ends, after its save step, delivered inside the
+// application's event loop as the desktop's would be. The loop stops there either way; leaving
+// it puts the application back as it was for the later tests' own loops.
+void SendSessionQuit() {
+  QTimer::singleShot(0, [] {
+    QEvent quit(QEvent::Quit);
+    QApplication::sendEvent(qApp, &quit);
+    QCoreApplication::exit(0);
+  });
+  QApplication::exec();
+}
+
+TEST_F(MainWindowTest, LogOutAsksOnceAndItsAnswerHolds) {
+  // "No" at the save step: the session's quit closes nothing and asks nothing more.
+  ModalWatcher no([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_N); });
+  EXPECT_FALSE(form_.LogOutQuery());
+  EXPECT_TRUE(no.Acted());
+  {
+    ModalWatcher unexpected([](QWidget* modal) { modal->close(); });
+    SendSessionQuit();
+    EXPECT_FALSE(unexpected.Acted()) << "asked a second time";
+  }
+  EXPECT_TRUE(form_.isVisible());
+
+  // That answer was for that log-out only: closing the window later asks again.
+  ModalWatcher again([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_N); });
+  form_.close();
+  EXPECT_TRUE(again.Acted());
+  EXPECT_TRUE(form_.isVisible());
+
+  // "Yes": the session's quit ends the program without a second question.
+  ModalWatcher yes([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Y); });
+  EXPECT_TRUE(form_.LogOutQuery());
+  {
+    ModalWatcher unexpected([](QWidget* modal) { modal->close(); });
+    SendSessionQuit();
+    EXPECT_FALSE(unexpected.Acted()) << "asked a second time";
+  }
+  EXPECT_FALSE(form_.isVisible());
+}
+
+// The offscreen platform's session manager, like a desktop that is ending the session
+// regardless, allows no question.
+TEST_F(MainWindowTest, LogOutThatAllowsNoQuestionEndsTheProgramWithoutABox) {
+  auto* manager = qApp->findChild<QSessionManager*>();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_FALSE(manager->allowsInteraction());
+  ModalWatcher unexpected([](QWidget* modal) { modal->close(); });
+  emit static_cast<QGuiApplication*>(qApp)->commitDataRequest(*manager);
+  SendSessionQuit();
+  EXPECT_FALSE(unexpected.Acted());
+  EXPECT_FALSE(form_.isVisible());
+}
+
+// Leaving the window and coming back is no move into the field: the caret and the selection
+// stay as the user left them.
+TEST_F(MainWindowTest, ComingBackToTheWindowLeavesFocusCaretAndSelection) {
+  QWidget other;
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"minimised and restored",
+       [&] {
+         form_.showMinimized();
+         form_.showNormal();
+         form_.activateWindow();
+       }},
+      {"another window active for a while",
+       [&] {
+         other.show();
+         other.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+         form_.activateWindow();
+       }},
+  };
+  for (const auto& [name, leaveAndComeBack] : ways) {
+    SCOPED_TRACE(name);
+    form_.Edit4->setFocus(Qt::TabFocusReason);
+    form_.Edit4->setCursorPosition(1);
+    leaveAndComeBack();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+    EXPECT_EQ(QApplication::focusWidget(), form_.Edit4);
+    EXPECT_FALSE(form_.Edit4->hasSelectedText());
+    EXPECT_EQ(form_.Edit4->cursorPosition(), 1);
+  }
+}
+
+TEST_F(MainWindowTest, ClearInASmallWindowScrollsTheNFieldIntoView) {
+  form_.resize(200, 150);
+  auto* area = form_.findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+  area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+  Click(form_.Button4);
+  ASSERT_EQ(QApplication::focusWidget(), form_.Edit1);
+  const QRect field(form_.Edit1->mapTo(area->viewport(), QPoint(0, 0)), form_.Edit1->size());
+  EXPECT_TRUE(area->viewport()->rect().contains(field));
+}
+
+TEST_F(MainWindowTest, ScreenReadersGetTheFieldNamesAndWhatThePictureShows) {
+  const auto text = [](QWidget* widget, QAccessible::Text kind) {
+    return QAccessible::queryAccessibleInterface(widget)->text(kind);
+  };
+  const std::pair<QWidget*, const char*> names[] = {
+      {form_.Edit1, "Zadejte n"}, {form_.Edit2, "Zadejte a"}, {form_.Edit4, "Xmin"},
+      {form_.Edit5, "Xmax"},      {form_.obrazek, "Graf"},    {form_.Button1, "Kreslení"},
+      {form_.Button4, "Mazání"},  {form_.Button3, "Konec"},
+  };
+  for (const auto& [widget, name] : names) {
+    EXPECT_EQ(text(widget, QAccessible::Name), QString::fromUtf8(name));
+  }
+  const QString empty = QString::fromUtf8("Graf je prázdný.");
+  EXPECT_EQ(text(form_.obrazek, QAccessible::Description), empty);
+  Fill("3", "0.5", "-2", "2");
+  Click(form_.Button1);
+  EXPECT_EQ(
+      text(form_.obrazek, QAccessible::Description),
+      QString::fromUtf8("Poslední graf: y = a·x^n, n = 3, a = 0,5; x od -2 do 2, y od -4 do 4."));
+  Click(form_.Button4);
+  EXPECT_EQ(text(form_.obrazek, QAccessible::Description), empty);
+}
+
+TEST_F(MainWindowTest, CtrlCCopiesThePictureUnlessAFieldHasTextSelected) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  Click(form_.Button1);
+  clipboard->clear();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB32), Raster());
+
+  // A field with nothing selected leaves the key to the window; a selection is the field's own.
+  form_.Edit1->setFocus(Qt::TabFocusReason);
+  form_.Edit1->deselect();
+  clipboard->clear();
+  QTest::keyClick(form_.Edit1, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB32), Raster());
+  form_.Edit1->selectAll();
+  QTest::keyClick(form_.Edit1, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard->text(), "2");
+}
+
+TEST_F(MainWindowTest, CtrlSSavesThePictureAsPngOrSvg) {
+  Click(form_.Button1);
+  QTemporaryDir dir;
+  const std::pair<const char*, QByteArray> files[] = {
+      {"graph.png", QByteArray("\x89PNG\r\n\x1a\n")},
+      {"graph.svg", QByteArray("<?xml")},
+  };
+  for (const auto& [name, start] : files) {
+    SCOPED_TRACE(name);
+    const QString path = dir.filePath(QString::fromUtf8(name));
+    QString proposed;
+    ModalWatcher watcher([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(name, nullptr);
+      proposed = name->text();
+      name->setText(path);
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    QTest::keyClick(form_.Button1, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(watcher.Acted());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+    EXPECT_EQ(proposed, "graf.png");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith(start));
+  }
+}
+
+TEST(PaletteTest, FirstLabelsTakeTheWindowTextColourOnlyWhenItReadsOnWhite) {
+  const QPalette original = QApplication::palette();
+  const std::pair<QColor, QColor> cases[] = {
+      {QColor(0xFF, 0xFF, 0xFF), Qt::black},                 // a dark desktop's white text
+      {QColor(0xAA, 0xAA, 0xAA), Qt::black},                 // light grey, contrast 2.3
+      {QColor(0x76, 0x76, 0x76), QColor(0x76, 0x76, 0x76)},  // the lightest grey that reads
+      {QColor(0x00, 0x00, 0x80), QColor(0x00, 0x00, 0x80)},  // navy
+  };
+  for (const auto& [windowText, labels] : cases) {
+    SCOPED_TRACE(windowText.name().toStdString());
+    QPalette palette = original;
+    palette.setColor(QPalette::WindowText, windowText);
+    QApplication::setPalette(palette);
+    TForm2 about;
+    TForm1 form(about);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    Picture expected(657, 441, ToColor(labels));
+    DrawGraph(std::get<GraphInput>(ReadGraphInput("2", "1", "-3", "3")), 657, 441, expected);
+    EXPECT_EQ(RasterImage(form.obrazek->Picture().GetCanvas()), RasterImage(expected.GetCanvas()));
+  }
+  QApplication::setPalette(original);
 }
 
 TEST(ApplicationTest, TitleComesFromTheExecutableName) {

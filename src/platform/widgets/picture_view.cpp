@@ -1,10 +1,15 @@
 #include "platform/widgets/picture_view.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPainter>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/widgets/qt_bridge.h"
 #include "platform/widgets/readable_text_color.h"
+#include "writers/png_writer.h"
 
 namespace grafolin {
 
@@ -24,7 +29,9 @@ Picture MakePicture(const QWidget& parent, QSize designed) {
 }  // namespace
 
 PictureView::PictureView(QWidget* parent, QRect designedGeometry)
-    : QWidget(parent), picture_(MakePicture(*parent, designedGeometry.size())) {
+    : QWidget(parent),
+      picture_(MakePicture(*parent, designedGeometry.size())),
+      vectors_(picture_.Width(), picture_.Height()) {
   setGeometry(designedGeometry);
   setEnabled(false);
 }
@@ -33,8 +40,27 @@ double PictureView::DisplayRatio(const QWidget& widget) {
   return widget.devicePixelRatioF() * widget.logicalDpiY() / 96.0;
 }
 
+Canvas& PictureView::GetCanvas() {
+  Canvas& canvas = picture_.GetCanvas();
+  canvas.SetRecorder(&vectors_);
+  return canvas;
+}
+
 void PictureView::Refresh() {
   repaint();
+}
+
+void PictureView::CopyToClipboard() {
+  QGuiApplication::clipboard()->setImage(RasterImage(GetCanvas()).copy());
+}
+
+bool PictureView::SaveTo(const QString& path) {
+  std::ofstream out(std::filesystem::path(path.toStdU16String()), std::ios::binary);
+  const bool written = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)
+                           ? vectors_.Write(out)
+                           : WritePng(GetCanvas(), out);
+  out.close();
+  return written && !out.fail();
 }
 
 // The painter maps logical pixels onto the screen's by the device pixel ratio, and the

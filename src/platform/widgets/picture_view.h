@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "platform/picture.h"
+#include "writers/svg_recorder.h"
 
 namespace grafolin {
 
@@ -18,8 +19,19 @@ class PictureView : public QWidget {
   PictureView(QWidget* parent, QRect designedGeometry);
 
   grafolin::Picture& Picture() { return picture_; }
+  // The picture's canvas, made on first use, with everything drawn on it also kept as vectors
+  // for saving as SVG. Draw on the picture only after asking for it here.
+  Canvas& GetCanvas();
   // Brings the screen up to date with the picture after it was drawn on, shown or hidden.
   void Refresh();
+
+  // Whether a drawing is on the screen: the raster exists and the picture is shown.
+  bool ShowsDrawing() const { return picture_.Visible() && picture_.HasRaster(); }
+  // Puts the raster, at its screen pixels, on the clipboard.
+  void CopyToClipboard();
+  // Writes the drawing to path: SVG when the name ends in ".svg", PNG otherwise. False when
+  // the file cannot be written.
+  bool SaveTo(const QString& path);
 
   // Screen pixels per designed pixel: the device pixel ratio times the font density over 96
   // dots per inch.
@@ -30,6 +42,7 @@ class PictureView : public QWidget {
 
  private:
   grafolin::Picture picture_;
+  SvgRecorder vectors_;
 };
 
 }  // namespace grafolin

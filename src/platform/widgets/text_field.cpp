@@ -1,6 +1,7 @@
 #include "platform/widgets/text_field.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <limits>
 
 namespace grafolin {
@@ -28,6 +29,17 @@ void TextField::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   const bool returning = WithTheWindow(event->reason()) && leftWithTheWindow_;
   if (event->reason() != Qt::MouseFocusReason && !returning) selectAll();
+}
+
+// Ctrl+C copies the field's selection; with nothing selected there is nothing of the field's
+// to copy, and the key goes on to the window (which copies its picture).
+bool TextField::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !hasSelectedText()) {
+    event->ignore();
+    return true;
+  }
+  return QLineEdit::event(event);
 }
 
 void TextField::focusOutEvent(QFocusEvent* event) {
