@@ -10,14 +10,18 @@ install(FILES ${GRAFOLIN_DATA_DIR}/grafolin.desktop
 install(DIRECTORY ${GRAFOLIN_DATA_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${GRAFOLIN_DATA_DIR}/io.github.grafolin.Grafolin.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-# The manual page goes in gzipped, the way distributions ship them.
-set(GRAFOLIN_MAN_PAGE ${PROJECT_BINARY_DIR}/grafolin-render.1)
-add_custom_command(OUTPUT ${GRAFOLIN_MAN_PAGE}.gz
-  COMMAND ${CMAKE_COMMAND} -E copy ${GRAFOLIN_DATA_DIR}/grafolin-render.1 ${GRAFOLIN_MAN_PAGE}
-  COMMAND gzip -9nf ${GRAFOLIN_MAN_PAGE}
-  DEPENDS ${GRAFOLIN_DATA_DIR}/grafolin-render.1 VERBATIM)
-add_custom_target(grafolin_man_page ALL DEPENDS ${GRAFOLIN_MAN_PAGE}.gz)
-install(FILES ${GRAFOLIN_MAN_PAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The manual pages go in gzipped, the way distributions ship them.
+set(GRAFOLIN_MAN_PAGES)
+foreach(page grafolin.1 grafolin-render.1)
+  set(GRAFOLIN_MAN_PAGE ${PROJECT_BINARY_DIR}/${page})
+  add_custom_command(OUTPUT ${GRAFOLIN_MAN_PAGE}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${GRAFOLIN_DATA_DIR}/${page} ${GRAFOLIN_MAN_PAGE}
+    COMMAND gzip -9nf ${GRAFOLIN_MAN_PAGE}
+    DEPENDS ${GRAFOLIN_DATA_DIR}/${page} VERBATIM)
+  list(APPEND GRAFOLIN_MAN_PAGES ${GRAFOLIN_MAN_PAGE}.gz)
+endforeach()
+add_custom_target(grafolin_man_page ALL DEPENDS ${GRAFOLIN_MAN_PAGES})
+install(FILES ${GRAFOLIN_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME grafolin)

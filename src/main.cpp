@@ -1,6 +1,7 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <cstdio>
+#include <string_view>
 
 #include "platform/widgets/application.h"
 #include "ui/Unit1.h"
@@ -8,19 +9,53 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "Usage: grafolin [--help] [--version] [Qt options]\n"
+    "Opens the Grafolin window, which draws graphs of y = a*x^n: type n, a, Xmin and Xmax and\n"
+    "press \"Kreslení\". In the window Ctrl+C copies the picture, Ctrl+S saves it as PNG or\n"
+    "SVG, and Alt+O opens \"O programu\".\n"
+    "\n"
+    "  -h, --help   show this help and exit\n"
+    "  --version    show the version and exit\n"
+    "\n"
+    "Qt's own options, such as -display DISPLAY, -platform NAME or -style STYLE, work too.\n"
+    "Without a display, grafolin-render draws the same pictures into files.\n";
+
+bool HasArgument(int argc, char** argv, std::initializer_list<std::string_view> names) {
+  for (int i = 1; i < argc; ++i) {
+    for (std::string_view name : names) {
+      if (argv[i] == name) return true;
+    }
+  }
+  return false;
+}
+
 // Without a display Qt would print a stack of plugin errors and abort; one line says more.
-bool DisplayAvailable() {
+// Qt's own options may name the display or the platform instead of the environment.
+bool DisplayAvailable(int argc, char** argv) {
   return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-         !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+         !qEnvironmentVariableIsEmpty("DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+         HasArgument(argc, argv, {"-display", "--display", "-platform", "--platform"});
 }
 
 }  // namespace
 
+// --help and --version are answered before Qt starts, so they work without a display; every
+// other argument is Qt's.
 int main(int argc, char** argv) {
-  if (!DisplayAvailable()) {
+  if (HasArgument(argc, argv, {"-h", "--help"})) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (HasArgument(argc, argv, {"--version"})) {
+    std::puts("grafolin " GRAFOLIN_VERSION);
+    return 0;
+  }
+  if (!DisplayAvailable(argc, argv)) {
     std::fputs(
-        "grafolin: no display to open the window on (DISPLAY is not set); "
-        "try: xvfb-run make run\n",
+        "grafolin: needs a graphical display and none is set (DISPLAY, WAYLAND_DISPLAY); "
+        "grafolin-render draws the same pictures into files without one\n",
         stderr);
     return 1;
   }

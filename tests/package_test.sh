@@ -33,6 +33,10 @@ if grep -Ev "$places" "$work/files"; then
   fail "files outside the program's places (above)"
 fi
 
+for page in grafolin grafolin-render; do
+  grep -qx "./usr/share/man/man1/$page.1.gz" "$work/files" || fail "no manual page for $page"
+done
+
 dpkg -x "$deb" "$work/root"
 if grep -rlF "$build" "$work/root"; then
   fail "files refer to the build tree $build (above)"
@@ -44,3 +48,8 @@ QT_QPA_PLATFORM=offscreen "$work/root/usr/bin/grafolin-render" -o "$work/x.png" 
 [[ $status -eq 0 ]] || fail "grafolin-render exited with $status"
 [[ $(head -c 8 "$work/x.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] ||
   fail "no PNG written"
+
+# The window program answers --version without a display.
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/root/usr/bin/grafolin" --version) ||
+  fail "grafolin --version failed"
+[[ $version == "grafolin "[0-9]* ]] || fail "grafolin --version printed: $version"
