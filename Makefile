@@ -3,13 +3,16 @@
 BUILD_DIR ?= build
 FUZZ_DIR ?= build-fuzz
 SANITIZE_DIR ?= build-sanitize
+ARM_DIR ?= build-arm
+ENGINE_OPERATIONS ?= 100000000
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
 ifdef CI
 CMAKE_FLAGS += -DGRAFOLIN_WERROR=ON
 endif
 
-.PHONY: all deps configure build run test bench package clean fuzz-build fuzz test-sanitize
+.PHONY: all deps configure build run test bench package clean fuzz-build fuzz test-sanitize \
+  test-engines test-arm
 
 all: build
 
@@ -64,12 +67,31 @@ test-sanitize: deps $(SANITIZE_DIR)/build.ninja
 	cd $(SANITIZE_DIR) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  ctest --output-on-failure --exclude-regex '^package_installs_and_renders$$'
 
+# The drawing is timed on both extended engines: the x87 unit's, then the software one's.
 bench: build
 	$(BUILD_DIR)/bench/grafolin_bench
+	$(BUILD_DIR)/bench/grafolin_bench_soft
+
+# The software extended engine against the x87 unit on ENGINE_OPERATIONS operand pairs per
+# operation, on every processor; 10^8 take about TIME on two cores.
+test-engines: configure
+	cmake --build $(BUILD_DIR) --target grafolin_tests
+	GRAFOLIN_ENGINE_OPERATIONS=$(ENGINE_OPERATIONS) \
+	  $(BUILD_DIR)/tests/grafolin_tests --gtest_filter='ExtendedEnginesTest.*'
+
+# The core and its tests cross-built for 64-bit ARM, where long double is IEEE quad and the
+# software engine computes, run under qemu.
+$(ARM_DIR)/build.ninja:
+	cmake -S . -B $(ARM_DIR) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+	  -DGRAFOLIN_CORE_ONLY=ON $(CMAKE_FLAGS)
+
+test-arm: deps $(ARM_DIR)/build.ninja
+	cmake --build $(ARM_DIR)
+	cd $(ARM_DIR) && ctest --output-on-failure
 
 # The Debian package, in $(BUILD_DIR): install it with apt-get install ./grafolin_*.deb
 package: build
 	cmake --build $(BUILD_DIR) --target package
 
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR) $(ARM_DIR)

@@ -18,6 +18,9 @@ packages=(
   # The built-in font's table generator and its regeneration test (fonts-dejavu-core above
   # has the font it reads).
   libfreetype-dev
+  # make test-arm: the core and its tests cross-built for 64-bit ARM, GoogleTest from its
+  # sources for that target, and qemu to run them.
+  g++-aarch64-linux-gnu googletest qemu-user
 )
 
 missing=()

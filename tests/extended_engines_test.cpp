@@ -9,133 +9,31 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cinttypes>
-#include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "extended_engine_outcomes.h"
 #include "float80_operands.h"
-#include "platform/soft_extended.h"
-#include "platform/x87_extended.h"
 
 namespace grafolin {
 namespace {
 
-using testing_float80::IsCanonical;
+using testing_float80::Agrees;
+using testing_float80::Describe;
+using testing_float80::kOperations;
+using testing_float80::Name;
 using testing_float80::OperandSource;
-
-enum class Operation { Add, Subtract, Multiply, Divide, Compare, Round, Trunc };
-constexpr Operation kOperations[] = {Operation::Add,    Operation::Subtract, Operation::Multiply,
-                                     Operation::Divide, Operation::Compare,  Operation::Round,
-                                     Operation::Trunc};
-
-const char* Name(Operation operation) {
-  switch (operation) {
-    case Operation::Add:
-      return "+";
-    case Operation::Subtract:
-      return "-";
-    case Operation::Multiply:
-      return "*";
-    case Operation::Divide:
-      return "/";
-    case Operation::Compare:
-      return "<=>";
-    case Operation::Round:
-      return "Round";
-    case Operation::Trunc:
-      return "Trunc";
-  }
-  return "?";
-}
-
-// What an operation gave: a fault, or its bits (an integer result in the significand, a
-// comparison as -1, 0, 1 or 2 for unordered, with == as a second bit).
-struct Outcome {
-  bool faulted = false;
-  FloatFaultKind fault = FloatFaultKind::Overflow;
-  Float80 bits;
-
-  friend bool operator==(Outcome a, Outcome b) {
-    if (a.faulted || b.faulted) return a.faulted == b.faulted && a.fault == b.fault;
-    return SameBits(a.bits, b.bits);
-  }
-};
-
-std::uint64_t OrderCode(std::partial_ordering order, bool equal) {
-  const std::uint64_t code = order == std::partial_ordering::less         ? 0
-                             : order == std::partial_ordering::equivalent ? 1
-                             : order == std::partial_ordering::greater    ? 2
-                                                                          : 3;
-  return code | (equal ? 4 : 0);
-}
-
-template <typename Engine>
-Outcome Run(Operation operation, Float80 x, Float80 y) {
-  const Engine a = Engine::FromBits(x), b = Engine::FromBits(y);
-  Outcome outcome;
-  try {
-    switch (operation) {
-      case Operation::Add:
-        outcome.bits = (a + b).Bits();
-        break;
-      case Operation::Subtract:
-        outcome.bits = (a - b).Bits();
-        break;
-      case Operation::Multiply:
-        outcome.bits = (a * b).Bits();
-        break;
-      case Operation::Divide:
-        outcome.bits = (a / b).Bits();
-        break;
-      case Operation::Compare:
-        outcome.bits.significand = OrderCode(a <=> b, a == b);
-        break;
-      case Operation::Round:
-        outcome.bits.significand = static_cast<std::uint64_t>(Round(a));
-        break;
-      case Operation::Trunc:
-        outcome.bits.significand = static_cast<std::uint64_t>(Trunc(a));
-        break;
-    }
-  } catch (const FloatFault& fault) {
-    outcome.faulted = true;
-    outcome.fault = fault.Kind();
-  }
-  return outcome;
-}
-
-std::string Describe(Float80 x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04x:%016" PRIx64, x.signAndExponent, x.significand);
-  return text;
-}
-
-std::string Describe(Outcome outcome) {
-  if (outcome.faulted) return std::string("fault ") + FloatFault(outcome.fault).what();
-  return Describe(outcome.bits);
-}
+using testing_float80::Operation;
+using testing_float80::Outcome;
+using testing_float80::Run;
 
 struct Mismatch {
   Operation operation;
   Float80 a, b;
   Outcome x87, soft;
 };
-
-// Canonical operands must give the x87's outcome exactly. For the encodings no arithmetic
-// produces the software engine may instead refuse with an invalid operation, though never
-// answer differently otherwise; comparisons with them may also come out unordered.
-bool Agrees(Operation operation, Float80 a, Float80 b, Outcome x87, Outcome soft) {
-  if (x87 == soft) return true;
-  const bool canonical = IsCanonical(a) && (IsCanonical(b) || operation == Operation::Round ||
-                                            operation == Operation::Trunc);
-  if (canonical) return false;
-  if (operation == Operation::Compare) return (soft.bits.significand & 3) == 3;
-  return soft.faulted && soft.fault == FloatFaultKind::InvalidOperation;
-}
 
 class Comparison {
  public:

@@ -8,7 +8,8 @@
 namespace grafolin {
 namespace {
 
-constexpr long double kMax = std::numeric_limits<long double>::max();
+// The largest 80-bit value; where long double is IEEE quad its own maximum is larger.
+const long double kMax = Extended::FromBits({0x7FFE, ~std::uint64_t{0}}).Value();
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
 constexpr long double kMinNormal = std::numeric_limits<long double>::min();
 

@@ -38,7 +38,7 @@ class OperandSource {
       case 0:
         return WithSign(sign, EdgeValue());
       case 1:  // denormal, with few or many bits
-        return {sign, Significand() >> (1 + Below(64))};
+        return {sign, Significand() >> (1 + Below(63))};
       case 2:  // near the normal/denormal boundary
         return Normal(sign, 1 + static_cast<int>(Below(70)));
       case 3:  // near overflow

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -21,14 +20,9 @@ constexpr int kFractionBits = 63;
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 
 // Any 80-bit pattern, including those no arithmetic produces.
-long double FromFields(bool negative, int exponentField, std::uint64_t significand) {
-  unsigned char bytes[sizeof(long double)] = {};
-  const auto signAndExponent = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponentField);
-  std::memcpy(bytes, &significand, sizeof significand);
-  std::memcpy(bytes + sizeof significand, &signAndExponent, sizeof signAndExponent);
-  long double value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
+Extended FromFields(bool negative, int exponentField, std::uint64_t significand) {
+  return Extended::FromBits(
+      {static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponentField), significand});
 }
 
 struct FloatToStrCase {
@@ -110,7 +104,8 @@ TEST(FloatToStrTest, EighteenDigitTiesGoToEven) {
 }
 
 TEST(FloatToStrTest, ExtremesOfTheRange) {
-  constexpr long double kMax = std::numeric_limits<long double>::max();
+  // The largest 80-bit value; where long double is IEEE quad its own maximum is larger.
+  const long double kMax = FromFields(false, 0x7FFE, ~std::uint64_t{0}).Value();
   constexpr long double kMinNormal = std::numeric_limits<long double>::min();
   ExpectTexts({
       {kMax, "1,18973149535723E4932"},
@@ -125,7 +120,10 @@ TEST(FloatToStrTest, ExtremesOfTheRange) {
 
 TEST(FloatToStrTest, ClassifiesEveryBitPattern) {
   const std::uint64_t fraction = 0x123456789ABCDEFu;
-  ExpectTexts({
+  const struct {
+    Extended value;
+    const char* expected;
+  } cases[] = {
       {FromFields(false, 0x7FFF, kIntegerBit), "INF"},
       {FromFields(true, 0x7FFF, kIntegerBit), "-INF"},
       {FromFields(false, 0x7FFF, kIntegerBit | fraction), "NAN"},  // quiet or signalling NaN
@@ -137,7 +135,11 @@ TEST(FloatToStrTest, ClassifiesEveryBitPattern) {
       {FromFields(false, 0, kIntegerBit), "0"},                       // pseudo-denormal
       {FromFields(true, 0, fraction), "0"},                           // denormal
       {FromFields(false, 1, kIntegerBit), "3,36210314311209E-4932"},  // smallest normal
-  });
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(FloatToStr(c.value, ","), c.expected);
+  }
 }
 
 TEST(FloatToStrTest, WithoutSeparatorUsesTheCurrentOne) {
@@ -160,7 +162,7 @@ TEST(FloatToStrTest, EighteenDigitsAgreeWithExactConversion) {
     const int exponentField = static_cast<int>(random() % 0x7FFF);
     const std::uint64_t significand =
         exponentField == 0 ? random() >> 1 | 1 : random() | kIntegerBit;
-    const long double value = FromFields(false, exponentField, significand);
+    const long double value = FromFields(false, exponentField, significand).Value();
     char text[64];
     std::snprintf(text, sizeof text, "%.17Le", value);
     std::string digits;
@@ -188,7 +190,7 @@ TEST(FloatToStrTest, TextsAgreeWithTheExactConversion) {
     const int droppedBits = static_cast<int>(random() % 64);
     const std::uint64_t bits = random() >> droppedBits << droppedBits;
     const std::uint64_t significand = exponentField == 0 ? bits >> 1 : bits | kIntegerBit;
-    const long double value = FromFields(random() % 2 == 1, exponentField, significand);
+    const long double value = FromFields(random() % 2 == 1, exponentField, significand).Value();
     const char separator = run % 3 == 0 ? '.' : ',';
     char trace[64];
     std::snprintf(trace, sizeof trace, "%.21Lg", value);

@@ -32,7 +32,9 @@ TEST(IntegerPowerTest, ExactValues) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "n=" << c.n << " x=" << static_cast<double>(c.x));
-    EXPECT_EQ(IntegerPower(c.n, Extended(c.x)).Value(), c.expected);
+    // The literal through Extended, which rounds it to the 80-bit format where long double is
+    // wider.
+    EXPECT_EQ(IntegerPower(c.n, Extended(c.x)).Value(), Extended(c.expected).Value());
   }
 }
 

@@ -72,9 +72,11 @@ TEST(ReadGraphInputTest, AcceptsAndKeepsTheRangeTextsAsTyped) {
     ASSERT_TRUE(std::holds_alternative<GraphInput>(result));
     const GraphInput& g = std::get<GraphInput>(result);
     EXPECT_EQ(g.n, c.expectedN);
-    EXPECT_EQ(g.a.Value(), c.expectedA);
-    EXPECT_EQ(g.Xmax.Value(), c.expectedXmax);
-    EXPECT_EQ(g.Xmin.Value(), -c.expectedXmax);
+    // The literals through Extended, which rounds them to the 80-bit format where long double
+    // is wider.
+    EXPECT_EQ(g.a.Value(), Extended(c.expectedA).Value());
+    EXPECT_EQ(g.Xmax.Value(), Extended(c.expectedXmax).Value());
+    EXPECT_EQ(g.Xmin.Value(), -Extended(c.expectedXmax).Value());
     EXPECT_EQ(g.XminText, c.Xmin);
     EXPECT_EQ(g.XmaxText, c.Xmax);
   }

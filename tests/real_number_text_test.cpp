@@ -18,14 +18,19 @@ using namespace std::string_view_literals;
 
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
 
-// strtold in the C locale, whatever the test runner's locale is: glibc rounds correctly.
+// strtold in the C locale, whatever the test runner's locale is: glibc rounds correctly. Where
+// long double is IEEE quad, SameValue rounds the quad once more, to the 80-bit format; that
+// differs from rounding once only where the quad lands exactly halfway between two 80-bit
+// values, which none of these texts does.
 long double ReferenceValue(const std::string& text) {
   static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
   return strtold_l(text.c_str(), nullptr, cLocale);
 }
 
-// Equal including the sign of zero.
+// Equal including the sign of zero, with the expected value through Extended, which rounds it
+// to the 80-bit format where long double is wider.
 testing::AssertionResult SameValue(long double actual, long double expected) {
+  expected = Extended(expected).Value();
   if (actual == expected && std::signbit(actual) == std::signbit(expected))
     return testing::AssertionSuccess();
   char buffer[128];

@@ -227,19 +227,25 @@ inline Float80 Divide(Float80 a, Float80 b) {
 }
 
 // The IEEE comparison: -0 equals +0, and a NaN (or an unsupported encoding) is unordered.
+// For zeros, denormals, normal numbers and infinities the magnitudes order as their exponent
+// fields and then their significands, so only NaNs and the odd encodings go out of line.
 inline std::partial_ordering Compare(Float80 a, Float80 b) {
   using namespace float80_internal;
-  if (!BothNormal(a, b)) [[unlikely]]
+  const auto ordinary = [](Float80 x) {
+    const int exponent = x.ExponentField();
+    return ((x.significand & Float80::kIntegerBit) != 0) == (exponent != 0) &&
+           (exponent != Float80::kMaxExponentField || x.significand == Float80::kIntegerBit);
+  };
+  if (!ordinary(a) || !ordinary(b)) [[unlikely]]
     return CompareOutOfLine(a, b);
-  const auto magnitude = [](Float80 x) {
-    return WideWord{static_cast<std::uint64_t>(x.ExponentField()), x.significand};
-  };
-  const auto order = [](WideWord x, WideWord y) {
-    return x.high != y.high ? x.high <=> y.high : x.low <=> y.low;
-  };
+  const int exponentA = a.ExponentField(), exponentB = b.ExponentField();
+  if ((exponentA | exponentB) == 0 && (a.significand | b.significand) == 0)
+    return std::partial_ordering::equivalent;
   if (a.Sign() != b.Sign())
     return a.Sign() != 0 ? std::partial_ordering::less : std::partial_ordering::greater;
-  return a.Sign() != 0 ? order(magnitude(b), magnitude(a)) : order(magnitude(a), magnitude(b));
+  const std::strong_ordering magnitude =
+      exponentA != exponentB ? exponentA <=> exponentB : a.significand <=> b.significand;
+  return a.Sign() != 0 ? 0 <=> magnitude : magnitude;
 }
 
 // The nearest integer, ties to even, and the integer toward zero, for values whose result lies

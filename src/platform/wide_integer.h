@@ -85,8 +85,9 @@ inline WordQuotient DivideWide(std::uint64_t high, std::uint64_t low, std::uint6
 #ifdef GRAFOLIN_NATIVE_INT128
   __extension__ const unsigned __int128 numerator =
       static_cast<unsigned __int128>(high) << 64 | low;
-  return {static_cast<std::uint64_t>(numerator / divisor),
-          static_cast<std::uint64_t>(numerator % divisor)};
+  const auto quotient = static_cast<std::uint64_t>(numerator / divisor);
+  // One division: the remainder is below the divisor, so the low word alone gives it.
+  return {quotient, low - quotient * divisor};
 #else
   return DivideWidePortable(high, low, divisor);
 #endif
