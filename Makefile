@@ -3,6 +3,10 @@
 BUILD_DIR ?= build
 FUZZ_DIR ?= build-fuzz
 SANITIZE_DIR ?= build-sanitize
+WEB_BUILD_DIR ?= build-web
+WEB_DIR ?= $(BUILD_DIR)/web
+WEB_PORT ?= 8000
+WEB_TEST_PACKAGES = tests/web/node_modules/.package-lock.json
 ARM_DIR ?= build-arm
 ENGINE_OPERATIONS ?= 100000000
 FUZZ_SECONDS ?= 60
@@ -41,7 +45,7 @@ run: build
 	fi
 	$(BUILD_DIR)/grafolin
 
-test: build fuzz-build
+test: build fuzz-build web $(WEB_TEST_PACKAGES)
 	cd $(BUILD_DIR) && ctest --output-on-failure
 	cd $(FUZZ_DIR) && ctest --output-on-failure
 
@@ -62,10 +66,34 @@ $(SANITIZE_DIR)/build.ninja:
 
 # The package check is left out: instrumented objects name their generated sources in the
 # build tree, which a package must not mention, and an instrumented build is never packaged.
+# The web page's test is left out too: it tries the emscripten build, not this one.
 test-sanitize: deps $(SANITIZE_DIR)/build.ninja
 	cmake --build $(SANITIZE_DIR)
 	cd $(SANITIZE_DIR) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-	  ctest --output-on-failure --exclude-regex '^package_installs_and_renders$$'
+	  ctest --output-on-failure --exclude-regex '^(package_installs_and_renders|web_page_in_chromium)$$'
+
+# The web page: the core compiled with emscripten in $(WEB_BUILD_DIR), the page's files in
+# $(WEB_DIR). Debian's emscripten finds its acorn only through NODE_PATH.
+.PHONY: web web-serve web-bench
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
+$(WEB_BUILD_DIR)/build.ninja:
+	$(EMSCRIPTEN_ENV) emcmake cmake -S web -B $(WEB_BUILD_DIR) -G Ninja \
+	  -DGRAFOLIN_WEB_OUTPUT=$(abspath $(WEB_DIR)) $(CMAKE_FLAGS)
+
+web: deps $(WEB_BUILD_DIR)/build.ninja
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD_DIR)
+
+web-serve: web
+	@echo "Grafolin on http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	cd $(WEB_DIR) && python3 -m http.server --bind 127.0.0.1 $(WEB_PORT)
+
+# The browser tests' packages, exactly as their lock file pins them.
+$(WEB_TEST_PACKAGES): tests/web/package.json tests/web/package-lock.json
+	cd tests/web && npm ci --no-audit --no-fund
+
+# The page's size and speed in headless Chromium.
+web-bench: web $(WEB_TEST_PACKAGES)
+	node bench/web_budgets.mjs $(WEB_DIR)
 
 # The drawing is timed on both extended engines: the x87 unit's, then the software one's.
 bench: build
@@ -94,4 +122,4 @@ package: build
 	cmake --build $(BUILD_DIR) --target package
 
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR) $(ARM_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR) $(ARM_DIR) $(WEB_BUILD_DIR)

@@ -18,10 +18,16 @@ packages=(
   # The built-in font's table generator and its regeneration test (fonts-dejavu-core above
   # has the font it reads).
   libfreetype-dev
+  # The web page: emscripten compiles the core to WebAssembly, and its browser test drives
+  # Chromium headless from node with puppeteer-core (which npm ci installs in tests/web).
+  emscripten chromium nodejs
   # make test-arm: the core and its tests cross-built for 64-bit ARM, GoogleTest from its
   # sources for that target, and qemu to run them.
   g++-aarch64-linux-gnu googletest qemu-user
 )
+
+# Debian's nodejs comes without npm; a nodejs that brings its own npm conflicts with Debian's.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -47,17 +47,11 @@ class GraphCore {
     return {outcome, message, focus: FIELD_ORDER[this.module._grafolin_focus_field()]};
   }
 
-  clear() {
-    this.module._grafolin_clear();
-  }
+  clear() { this.module._grafolin_clear(); }
 
-  get pictureVisible() {
-    return this.module._grafolin_picture_visible() !== 0;
-  }
+  get pictureVisible() { return this.module._grafolin_picture_visible() !== 0; }
 
-  get hasRaster() {
-    return this.module._grafolin_pixels() !== 0;
-  }
+  get hasRaster() { return this.module._grafolin_pixels() !== 0; }
 
   // Copies the raster into imageData (width x height). The core's pixels are 0xFFRRGGBB and a
   // canvas wants the bytes R, G, B, A, which on a little-endian machine (every WebAssembly

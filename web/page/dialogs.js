@@ -10,12 +10,12 @@ function showModalDialog(dialog, focusTarget) {
   const owner = document.activeElement;
   return new Promise((resolve) => {
     dialog.addEventListener(
-      'close',
-      () => {
-        if (owner instanceof HTMLElement && owner.isConnected) owner.focus();
-        resolve(dialog.returnValue);
-      },
-      {once: true},
+        'close',
+        () => {
+          if (owner instanceof HTMLElement && owner.isConnected) owner.focus();
+          resolve(dialog.returnValue);
+        },
+        {once: true},
     );
     dialog.returnValue = '';
     dialog.showModal();

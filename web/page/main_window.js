@@ -8,7 +8,8 @@ const PICTURE_HEIGHT = 441;
 
 // The range labels use the browser's decimal separator, "." when its locale has none.
 function localeDecimalSeparator() {
-  const decimal = new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === 'decimal');
+  const decimal =
+      new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === 'decimal');
   return decimal ? decimal.value : '.';
 }
 
@@ -33,6 +34,12 @@ function faultBoxText(message) {
   return message !== '' && message.at(-1) <= '.' ? message : `${message}.`;
 }
 
+async function loadCore(width, height, ratio, labelColor) {
+  const core = await GraphCore.load(width, height, ratio, labelColor);
+  core.setDecimalSeparator(localeDecimalSeparator());
+  return core;
+}
+
 function startMainWindow() {
   const fields = {
     n: document.getElementById('Edit1'),
@@ -47,12 +54,7 @@ function startMainWindow() {
   const pictureContext = picture.getContext('2d');
   const pictureImage = pictureContext.createImageData(picture.width, picture.height);
   const labelColor = labelColorFrom(getComputedStyle(document.getElementById('Form1')).color);
-  const coreReady = GraphCore.load(picture.width, picture.height, ratio, labelColor).then(
-    (core) => {
-      core.setDecimalSeparator(localeDecimalSeparator());
-      return core;
-    },
-  );
+  const coreReady = loadCore(picture.width, picture.height, ratio, labelColor);
 
   // The canvas shows the raster once there is one, and only while the picture is visible.
   const showPicture = (core) => {
@@ -109,7 +111,18 @@ function startMainWindow() {
     document.getElementById('Form1').replaceChildren(notice);
   };
   document.getElementById('Button3').addEventListener('click', quit);
-  document.getElementById('Oprogramu1').addEventListener('click', showAboutWindow);
+  const menuItem = document.getElementById('Oprogramu1');
+  menuItem.addEventListener('click', showAboutWindow);
+  // Alt+O chooses the menu item, as the underlined O says, while the window is there.
+  window.addEventListener('keydown', (event) => {
+    const plainAlt = event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey;
+    const isO = event.key.toLowerCase() === 'o' || event.code === 'KeyO';
+    if (!plainAlt || !isO || !menuItem.isConnected || document.querySelector('dialog[open]')) {
+      return;
+    }
+    event.preventDefault();
+    showAboutWindow();
+  });
 
   // Moving the focus into a field selects its whole text, so that typing replaces it. A click
   // into a field that has no focus yet selects too, instead of placing the caret.
@@ -122,8 +135,9 @@ function startMainWindow() {
     });
   }
 
-  window.addEventListener('languagechange', () =>
-    coreReady.then((core) => core.setDecimalSeparator(localeDecimalSeparator())),
+  window.addEventListener(
+      'languagechange',
+      () => coreReady.then((core) => core.setDecimalSeparator(localeDecimalSeparator())),
   );
   setUpDialogKeys();
   fields.n.focus();
