@@ -72,22 +72,30 @@ class WindowEndToEndTest : public testing::Test {
   // Lets the program handle what was sent and repaint before the next look.
   static void Settle() { QThread::msleep(400); }
 
+  // Starts the program and gives its window the keyboard; empty when no window appeared.
+  QString StartProgram() {
+    program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment environment = session_->Environment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    program_.setProcessEnvironment(environment);
+    program_.start(QStringLiteral(GRAFOLIN_PATH), {});
+    if (!program_.waitForStarted(10000)) return {};
+    const QString window = FindWindow("^Grafolin$");
+    if (!window.isEmpty()) Tool({"windowfocus", "--sync", window});
+    Settle();
+    return window;
+  }
+  QString FindWindow(const char* name) {
+    return Tool({"search", "--sync", "--onlyvisible", "--name", name}).section('\n', 0, 0);
+  }
+
   std::optional<XSession> session_;
   QProcess program_;
 };
 
 TEST_F(WindowEndToEndTest, DrawClearAndQuitInARealWindow) {
   SetDecimalSeparator(".");
-  program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  QProcessEnvironment environment = session_->Environment();
-  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-  program_.setProcessEnvironment(environment);
-  program_.start(QStringLiteral(GRAFOLIN_PATH), {});
-  ASSERT_TRUE(program_.waitForStarted(10000));
-  const QString window = Tool({"search", "--sync", "--onlyvisible", "--name", "^Grafolin$"});
-  ASSERT_FALSE(window.isEmpty()) << "no window appeared";
-  Tool({"windowfocus", "--sync", window.section(QLatin1Char('\n'), 0, 0)});
-  Settle();
+  ASSERT_FALSE(StartProgram().isEmpty()) << "no window appeared";
 
   // The focus starts in the n field with its text selected: type n, then Shift+Tab goes round
   // to the a field, the last in the tab order; Tab twice reaches "Kreslení".
@@ -129,6 +137,25 @@ TEST_F(WindowEndToEndTest, DrawClearAndQuitInARealWindow) {
   ASSERT_TRUE(program_.waitForFinished(10000)) << "the program did not end";
   EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program_.exitCode(), 0);
+}
+
+// Chosen with Alt+O, the menu item is not left highlighted behind the About window, and
+// chooses it again once the window is closed.
+TEST_F(WindowEndToEndTest, MenuItemLetsGoWhileTheAboutWindowIsOpen) {
+  ASSERT_FALSE(StartProgram().isEmpty()) << "no window appeared";
+  // The About window opens well below the menu bar.
+  const QRect menuBar(0, 0, 1024, 40);
+  const QImage idle = session_->Screenshot().copy(menuBar);
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    Keys({"alt+o"});
+    ASSERT_FALSE(FindWindow("^O programu$").isEmpty()) << "the About window did not open";
+    Settle();
+    EXPECT_EQ(session_->Screenshot().copy(menuBar), idle);
+    // Tab leaves the memo for "Konec", which Enter presses.
+    Keys({"Tab", "Return"});
+    Settle();
+  }
 }
 
 }  // namespace
