@@ -31,12 +31,13 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "draws graphs of the power function y = a*
 set(CPACK_PACKAGE_DESCRIPTION [[
 Grafolin draws the graph of y = a*x^n for a whole exponent n and a non-zero real
 a over an x range symmetric about zero, in a window or, with grafolin-render,
-into PNG and PPM files from the command line.]])
+into PNG, PPM and SVG files from the command line.]])
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
-# dpkg-shlibdeps finds the Qt and C++ libraries. The fonts are asked for by family name only
-# (DejaVu Sans for the pictures' labels, Liberation Sans for the window), so they are named here.
+# dpkg-shlibdeps finds the Qt, libpng and C++ libraries. The fonts are asked for by family name
+# only (DejaVu Sans for the labels of SVG pictures, Liberation Sans for the window), so they are
+# named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2")
 include(CPack)

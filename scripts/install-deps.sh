@@ -24,6 +24,13 @@ packages=(
   # make test-arm: the core and its tests cross-built for 64-bit ARM, GoogleTest from its
   # sources for that target, and qemu to run them.
   g++-aarch64-linux-gnu googletest qemu-user
+  # grafolin-render writes its PNGs with libpng.
+  libpng-dev
+  # The renderer's SVG test: xmllint checks the XML, rsvg-convert draws it to lay over the PNG.
+  libxml2-utils librsvg2-bin
+  # bench/render_vs_gnuplot.sh: hyperfine times both, gnuplot is the other side, GNU time
+  # gives peak memory.
+  hyperfine gnuplot-nox time
 )
 
 # Debian's nodejs comes without npm; a nodejs that brings its own npm conflicts with Debian's.

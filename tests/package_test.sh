@@ -22,7 +22,8 @@ debs=("$work"/out/grafolin_*.deb)
 deb=${debs[0]}
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 fonts-dejavu-core fonts-liberation2; do
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libpng16-16 fonts-dejavu-core \
+  fonts-liberation2; do
   tr ',' '\n' <<<"$depends" | awk '{print $1}' | grep -qx "$needed" ||
     fail "Depends lacks $needed: $depends"
 done
@@ -42,9 +43,12 @@ if grep -rlF "$build" "$work/root"; then
   fail "files refer to the build tree $build (above)"
 fi
 
+# The renderer is the one program that must start without Qt.
+if readelf -d "$work/root/usr/bin/grafolin-render" | grep -F libQt; then
+  fail "grafolin-render needs Qt (above)"
+fi
 status=0
-QT_QPA_PLATFORM=offscreen "$work/root/usr/bin/grafolin-render" -o "$work/x.png" 2 1 -3 3 ||
-  status=$?
+"$work/root/usr/bin/grafolin-render" -o "$work/x.png" 2 1 -3 3 || status=$?
 [[ $status -eq 0 ]] || fail "grafolin-render exited with $status"
 [[ $(head -c 8 "$work/x.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] ||
   fail "no PNG written"
