@@ -19,6 +19,19 @@ constexpr int kFilter = PNG_FILTER_NONE;
 constexpr int kCompressionLevel = 6;
 constexpr int kStrategy = Z_DEFAULT_STRATEGY;
 
+// A graph is mostly long runs of white, so rows are looked at in blocks of pixels, and a block
+// wholly of the colour before it is dealt with at once. A whole number of bytes at every bit
+// depth, so a packed byte never spans two blocks.
+constexpr int kBlock = 32;
+
+// Whether the kBlock pixels from `from` are all color: a loop of known length without an
+// early exit, which the compiler turns into vector code.
+bool BlockIsOneColor(const std::uint32_t* from, Color color) {
+  std::uint32_t differences = 0;
+  for (int i = 0; i < kBlock; ++i) differences |= from[i] ^ color;
+  return differences == 0;
+}
+
 // The raster's colours in order of first appearance, or nothing when there are more than 256.
 std::optional<std::vector<Color>> FewColors(const Canvas& canvas) {
   std::vector<Color> colors;
@@ -26,12 +39,17 @@ std::optional<std::vector<Color>> FewColors(const Canvas& canvas) {
   colors.push_back(last);
   for (int y = 0; y < canvas.Height(); ++y) {
     const std::uint32_t* row = canvas.Pixels() + y * canvas.Stride();
-    for (const std::uint32_t* pixel = row; pixel != row + canvas.Width(); ++pixel) {
-      if (*pixel == last) continue;
-      last = *pixel;
-      if (std::find(colors.begin(), colors.end(), last) != colors.end()) continue;
-      if (colors.size() == 256) return std::nullopt;
-      colors.push_back(last);
+    const std::uint32_t* end = row + canvas.Width();
+    for (const std::uint32_t* block = row; block < end; block += kBlock) {
+      if (end - block >= kBlock && BlockIsOneColor(block, last)) continue;
+      const std::uint32_t* blockEnd = end - block > kBlock ? block + kBlock : end;
+      for (const std::uint32_t* pixel = block; pixel != blockEnd; ++pixel) {
+        if (*pixel == last) continue;
+        last = *pixel;
+        if (std::find(colors.begin(), colors.end(), last) != colors.end()) continue;
+        if (colors.size() == 256) return std::nullopt;
+        colors.push_back(last);
+      }
     }
   }
   return colors;
@@ -74,19 +92,31 @@ class RowPacker {
   }
 
  private:
+  // Each byte takes 8 / bitDepth pixels, and the last one's unused low bits stay 0.
   void PackIndices(const std::uint32_t* pixel, const std::uint32_t* end) {
-    std::fill(row_.begin(), row_.end(), png_byte{0});
+    const int perByte = 8 / bitDepth_;
+    // The byte whose every pixel has index i is i times this.
+    const unsigned allSame = 0xFFu / ((1u << bitDepth_) - 1);
     Color last = (*palette_)[0];
     unsigned index = 0;
-    std::size_t bit = 0;
-    for (; pixel != end; ++pixel, bit += static_cast<std::size_t>(bitDepth_)) {
-      if (*pixel != last) {
-        last = *pixel;
-        index = static_cast<unsigned>(std::find(palette_->begin(), palette_->end(), last) -
-                                      palette_->begin());
+    png_bytep out = row_.data();
+    while (pixel != end) {
+      if (end - pixel >= kBlock && BlockIsOneColor(pixel, last)) {
+        out = std::fill_n(out, kBlock / perByte, static_cast<png_byte>(index * allSame));
+        pixel += kBlock;
+        continue;
       }
-      const unsigned shift = 8 - static_cast<unsigned>(bitDepth_) - bit % 8;
-      row_[bit / 8] = static_cast<png_byte>(row_[bit / 8] | index << shift);
+      unsigned byte = 0;
+      int taken = 0;
+      for (; taken < perByte && pixel != end; ++taken, ++pixel) {
+        if (*pixel != last) {
+          last = *pixel;
+          index = static_cast<unsigned>(std::find(palette_->begin(), palette_->end(), last) -
+                                        palette_->begin());
+        }
+        byte = byte << bitDepth_ | index;
+      }
+      *out++ = static_cast<png_byte>(byte << bitDepth_ * (perByte - taken));
     }
   }
 
