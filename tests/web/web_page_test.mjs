@@ -116,14 +116,28 @@ async function waitForNoDialog(page) {
   await page.waitForFunction(() => !document.querySelector('dialog[open]'));
 }
 
+// Presses the button and waits for the answer: a box, or the picture shown again (it is hidden
+// here first, and every Draw that reaches the drawing shows it).
 async function clickAndAnswered(page, selector) {
+  await page.$eval('#obrazek', (canvas) => canvas.classList.add('hidden'));
   await page.click(selector);
-  // A command answers with a box or a picture on show; the canvas repaints before either.
-  await page.waitForFunction(() => {
-    const canvas = document.getElementById('obrazek');
-    return document.querySelector('dialog[open]') ||
-        getComputedStyle(canvas).visibility !== 'hidden';
+  await page.waitForFunction(
+      () => document.querySelector('dialog[open]') ||
+          !document.getElementById('obrazek').classList.contains('hidden'));
+}
+
+// Closes the page as a user leaving it would; returns the questions the browser asked (each
+// answered "leave").
+async function leavePage(page) {
+  const questions = [];
+  page.on('dialog', async (dialog) => {
+    questions.push(dialog.type());
+    await dialog.accept();
   });
+  const gone = new Promise((resolve) => page.once('close', resolve));
+  await page.close({runBeforeUnload: true});
+  await gone;
+  return questions;
 }
 
 function assertSamePicture(actual, expected, what) {
@@ -171,18 +185,21 @@ describe('the picture', () => {
   });
 
   test(
-      'at a device pixel ratio of 2 the raster has twice the pixels and labels twice as large',
+      'at a higher device pixel ratio the raster has that many more pixels and larger labels',
       async () => {
-        const {page, errors} = await openPage(browser);
-        await page.setViewport({width: 900, height: 640, deviceScaleFactor: 2});
-        await loadPage(page, site.url);
-        await page.click('#Button1');
-        assert.equal(await page.$eval('#obrazek', (c) => c.clientWidth), 657);
-        assertSamePicture(
-            await canvasPicture(page),
-            renderedPicture(renderer, [Object.values(START)], {scale: 2}), 'picture at ratio 2');
-        assert.deepEqual(errors, []);
-        await page.close();
+        for (const ratio of [1.5, 2]) {
+          const {page, errors} = await openPage(browser);
+          await page.setViewport({width: 900, height: 640, deviceScaleFactor: ratio});
+          await loadPage(page, site.url);
+          await page.click('#Button1');
+          assert.equal(await page.$eval('#obrazek', (c) => c.clientWidth), 657);
+          assertSamePicture(
+              await canvasPicture(page),
+              renderedPicture(renderer, [Object.values(START)], {scale: ratio}),
+              `picture at ratio ${ratio}`);
+          assert.deepEqual(errors, []);
+          await page.close({runBeforeUnload: false});
+        }
       });
 });
 
@@ -330,9 +347,9 @@ describe('the commands', () => {
             order, ['Edit1', 'Button1', 'Button3', 'Edit4', 'Edit5', 'Button4', 'Edit2']);
         for (const id of ['Edit5', 'Edit1']) {
           await page.click(`#${id}`);
-          const selection = await page.$eval(`#${id}`, (f) => [f.selectionStart, f.selectionEnd]);
-          assert.deepEqual(
-              selection, [0, (await fieldTexts(page))[id === 'Edit1' ? 'n' : 'Xmax'].length]);
+          const [start, end, length] =
+              await page.$eval(`#${id}`, (f) => [f.selectionStart, f.selectionEnd, f.value.length]);
+          assert.deepEqual([start, end], [0, length], `${id}: the whole text selected`);
         }
         await page.keyboard.type('5');
         assert.equal((await fieldTexts(page)).n, '5', 'typing replaces the selected text');
@@ -425,30 +442,23 @@ describe('the boxes', () => {
         assert.equal(
             await page.$eval('.ended', (p) => p.textContent),
             'Program byl ukončen. Stránku můžete zavřít.');
-        assert.deepEqual(errors.filter((e) => !e.includes('Scripts may close only')), []);
-        // Once ended, the page is left without a question.
-        await page.close({runBeforeUnload: true});
+        assert.deepEqual(errors, []);
+        assert.deepEqual(await leavePage(page), [], 'an ended page is left without a question');
       });
 
   test('leaving the page with a graph on show asks the browser\'s question', async () => {
     const {page, errors} = await freshPage();
-    const questions = [];
-    page.on('dialog', async (dialog) => {
-      questions.push(dialog.type());
-      await dialog.dismiss();
-    });
     await page.click('#Button1');
+    const asked = new Promise((resolve) => page.once('dialog', async (dialog) => {
+      await dialog.dismiss();
+      resolve(dialog.type());
+    }));
     await page.close({runBeforeUnload: true});
-    await page.waitForFunction(() => true).catch(() => {});
-    await new Promise((resolve) => setTimeout(resolve, 200));
-    assert.deepEqual(questions, ['beforeunload']);
+    assert.equal(await asked, 'beforeunload');
     assert.equal(page.isClosed(), false, 'staying keeps the page');
 
     await page.click('#Button4');
-    const gone = new Promise((resolve) => page.once('close', resolve));
-    await page.close({runBeforeUnload: true});
-    await gone;
-    assert.deepEqual(questions, ['beforeunload'], 'a cleared picture lets the page go');
+    assert.deepEqual(await leavePage(page), [], 'a cleared picture lets the page go');
     assert.deepEqual(errors, []);
   });
 });
