@@ -185,6 +185,43 @@ describe('the picture', () => {
   });
 
   test(
+      'the first graph\'s labels take the page\'s text colour when it reads well on white',
+      async () => {
+        const cases = [
+          // 7:1 against white: the labels take it.
+          {css: 'rgb(0, 0, 192)', labels: [0, 0, 192]},
+          // #777 is 4.48:1, just short of 4.5:1: the labels stay black.
+          {css: 'rgb(119, 119, 119)', labels: null},
+        ];
+        for (const c of cases) {
+          const {page, errors} = await openPage(browser);
+          await page.setRequestInterception(true);
+          page.on('request', async (request) => {
+            if (!request.url().endsWith('/style.css')) return request.continue();
+            const response = await fetch(request.url());
+            const css = `${await response.text()}\n#Form1 { color: ${c.css}; }\n`;
+            return request.respond({status: 200, contentType: 'text/css', body: css});
+          });
+          await loadPage(page, site.url);
+          await page.click('#Button1');
+          const actual = await canvasPicture(page);
+          const expected = renderedPicture(renderer, [Object.values(START)]);
+          if (c.labels) {
+            const coloured = [];
+            for (let i = 0; i < actual.data.length; i += 4) {
+              const [r, g, b] = actual.data.subarray(i, i + 3);
+              if (r === c.labels[0] && g === c.labels[1] && b === c.labels[2]) coloured.push(i);
+            }
+            assert.ok(coloured.length > 0, `${c.css}: labels in the page's colour`);
+            for (const i of coloured) expected.data.set([...c.labels, 255], i);
+          }
+          assertSamePicture(actual, expected, c.css);
+          assert.deepEqual(errors, []);
+          await page.close();
+        }
+      });
+
+  test(
       'at a higher device pixel ratio the raster has that many more pixels and larger labels',
       async () => {
         for (const ratio of [1.5, 2]) {
