@@ -11,13 +11,15 @@
 namespace grafolin {
 namespace {
 
-// Measured on the default graph (657x441, three colours, 2 bits a pixel): unfiltered rows at
-// zlib's level 6 give 2070 bytes for about a quarter of a millisecond of deflating; level 1
-// gives 2718 bytes, level 9 1808 bytes but takes ten milliseconds; at level 6 every row filter
-// and zlib strategy made the file larger (2079 to 4011 bytes) and none was faster.
-constexpr int kFilter = PNG_FILTER_NONE;
-constexpr int kCompressionLevel = 6;
-constexpr int kStrategy = Z_DEFAULT_STRATEGY;
+// Measured on the default graph (657x441, three colours, 2 bits a pixel), writing the whole
+// file: rows filtered against the row above (mostly zeros then) and deflated as runs give
+// 2399 bytes in 0.20 ms, the time of storing them uncompressed (37183 bytes). Unfiltered rows
+// at zlib's levels 3, 6 and 9 give 2420 bytes in 0.24 ms, 2070 in 0.46 ms and 1808 in 8 ms;
+// of the other filters only libpng's choice row by row gives smaller runs, by 2 bytes, and it
+// takes longer. With runs only, the level changes nothing.
+constexpr int kFilter = PNG_FILTER_UP;
+constexpr int kCompressionLevel = 1;
+constexpr int kStrategy = Z_RLE;
 
 // A graph is mostly long runs of white, so rows are looked at in blocks of pixels, and a block
 // wholly of the colour before it is dealt with at once. A whole number of bytes at every bit
