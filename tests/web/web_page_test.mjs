@@ -498,6 +498,24 @@ describe('the boxes', () => {
     assert.deepEqual(await leavePage(page), [], 'a cleared picture lets the page go');
     assert.deepEqual(errors, []);
   });
+
+  test('a browser that cannot run the core says so once, and the commands do nothing', async () => {
+    const {page, errors} = await openPage(browser);
+    await page.evaluateOnNewDocument(() => delete window.WebAssembly);
+    await page.goto(site.url);
+    await waitForDialog(page, 'MessageBox');
+    assert.match(
+        await page.$eval('#MessageBoxText', (p) => p.textContent),
+        /^Program v tomto prohlížeči nelze spustit: /);
+    await page.keyboard.press('Enter');
+    await waitForNoDialog(page);
+    await page.click('#Button1');
+    await page.click('#Button4');
+    assert.equal(await openDialogId(page), null);
+    assert.deepEqual(await fieldTexts(page), START);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
 });
 
 describe('bad input and privacy', () => {

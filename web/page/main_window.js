@@ -54,7 +54,12 @@ function startMainWindow() {
   const pictureContext = picture.getContext('2d');
   const pictureImage = pictureContext.createImageData(picture.width, picture.height);
   const labelColor = labelColorFrom(getComputedStyle(document.getElementById('Form1')).color);
-  const coreReady = loadCore(picture.width, picture.height, ratio, labelColor);
+  // A browser that cannot run the core (no WebAssembly, or none of its exceptions) is told so
+  // once, and the commands then do nothing.
+  const coreReady = loadCore(picture.width, picture.height, ratio, labelColor).catch((error) => {
+    showMessageBox(`Program v tomto prohlížeči nelze spustit: ${error.message}`, true);
+    return null;
+  });
 
   // The canvas shows the raster once there is one, and only while the picture is visible.
   const showPicture = (core) => {
@@ -64,6 +69,7 @@ function startMainWindow() {
 
   const draw = async () => {
     const core = await coreReady;
+    if (!core) return;
     const texts = Object.fromEntries(Object.entries(fields).map(([name, f]) => [name, f.value]));
     const result = core.draw(texts);
     if (result.outcome === 'rejected') {
@@ -77,6 +83,7 @@ function startMainWindow() {
 
   const clear = async () => {
     const core = await coreReady;
+    if (!core) return;
     core.clear();
     showPicture(core);
     for (const field of Object.values(fields)) field.value = '';
@@ -137,7 +144,7 @@ function startMainWindow() {
 
   window.addEventListener(
       'languagechange',
-      () => coreReady.then((core) => core.setDecimalSeparator(localeDecimalSeparator())),
+      () => coreReady.then((core) => core?.setDecimalSeparator(localeDecimalSeparator())),
   );
   setUpDialogKeys();
   fields.n.focus();
