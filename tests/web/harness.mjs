@@ -41,13 +41,12 @@ export async function serveSite(siteDir) {
   };
 }
 
-// Headless Chromium with a fresh profile that is removed again on close.
-export async function launchChromium() {
-  const profile = mkdtempSync(join(tmpdir(), 'grafolin-chromium-'));
-  const browser = await puppeteer.launch({
+// Headless Chromium. Without a userDataDir puppeteer gives it a new, empty profile and removes
+// that again on close.
+export function launchChromium() {
+  return puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
-    userDataDir: profile,
     args: [
       '--no-sandbox',
       '--disable-gpu',
@@ -58,12 +57,6 @@ export async function launchChromium() {
       '--disable-sync',
     ],
   });
-  const close = browser.close.bind(browser);
-  browser.close = async () => {
-    await close();
-    rmSync(profile, {recursive: true, force: true});
-  };
-  return browser;
 }
 
 // A new tab at device pixel ratio 1, with every uncaught error and console error collected in
