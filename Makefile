@@ -101,7 +101,8 @@ bench: build
 	$(BUILD_DIR)/bench/grafolin_bench_soft
 
 # The software extended engine against the x87 unit on ENGINE_OPERATIONS operand pairs per
-# operation, on every processor; 10^8 take about TIME on two cores.
+# operation, shared out over the processors; 10^8 take about 7 minutes of processor time,
+# under 4 minutes on two free cores.
 test-engines: configure
 	cmake --build $(BUILD_DIR) --target grafolin_tests
 	GRAFOLIN_ENGINE_OPERATIONS=$(ENGINE_OPERATIONS) \
