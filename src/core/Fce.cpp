@@ -10,19 +10,19 @@ std::uint32_t Magnitude(std::int32_t n) {
 }
 
 Extended ApplySign(std::int32_t n, Extended product) {
-  return n > 0 ? product : Extended(1.0L) / product;
+  return n > 0 ? product : Extended(1) / product;
 }
 
 }  // namespace
 
 Extended IntegerPowerByProduct(std::int32_t n, Extended x) {
-  Extended product(1.0L);
+  Extended product(1);
   for (std::uint32_t step = Magnitude(n); step > 0; --step) product = product * x;
   return ApplySign(n, product);
 }
 
 Extended IntegerPowerBySquaring(std::int32_t n, Extended x) {
-  Extended product(1.0L);
+  Extended product(1);
   Extended square = x;
   for (std::uint32_t count = Magnitude(n);;) {
     if (count & 1) product = product * square;
@@ -33,7 +33,7 @@ Extended IntegerPowerBySquaring(std::int32_t n, Extended x) {
     square = square * square;
     // Every later square is 0 as well, and a set bit is still ahead, so the product's next
     // factor decides it: a signed zero, with whatever fault 1 / 0 raises for a negative n.
-    if (square == Extended(0.0L)) return ApplySign(n, product * square);
+    if (square == Extended(0)) return ApplySign(n, product * square);
   }
 }
 
