@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
@@ -27,7 +28,8 @@ enum class DrawOutcome : int { Drawn = 0, Rejected = 1, Fault = 2 };
 struct Page {
   std::array<std::string, 4> fieldTexts;  // n, a, Xmin, Xmax
   std::optional<Picture> picture;
-  std::string message;  // of the last rejection or fault
+  std::vector<std::uint32_t> rgba;  // the raster as a canvas takes it
+  std::string message;              // of the last rejection or fault
   InputField focus = InputField::N;
 };
 
@@ -100,11 +102,25 @@ EMSCRIPTEN_KEEPALIVE int grafolin_picture_visible() {
   return ThePage().picture->Visible();
 }
 
-// The raster as 0xFFRRGGBB pixels row after row, width pixels apart; null until the first Draw
-// or Clear makes it.
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* grafolin_pixels() {
-  Picture& picture = *ThePage().picture;
-  return picture.HasRaster() ? picture.GetCanvas().Pixels() : nullptr;
+EMSCRIPTEN_KEEPALIVE int grafolin_picture_has_raster() {
+  return ThePage().picture->HasRaster();
+}
+
+// The raster as a canvas's ImageData takes it: R, G, B, A bytes, row after row; null until the
+// first Draw or Clear makes the raster. WebAssembly is little-endian, so those bytes are the
+// number 0xAABBGGRR: red and blue trade places.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* grafolin_rgba_pixels() {
+  Page& page = ThePage();
+  if (!page.picture->HasRaster()) return nullptr;
+  const Canvas& canvas = page.picture->GetCanvas();
+  page.rgba.resize(static_cast<std::size_t>(canvas.Width()) *
+                   static_cast<std::size_t>(canvas.Height()));
+  const std::uint32_t* pixels = canvas.Pixels();
+  for (std::size_t i = 0; i < page.rgba.size(); ++i) {
+    const std::uint32_t pixel = pixels[i];
+    page.rgba[i] = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
+  }
+  return page.rgba.data();
 }
 
 }  // extern "C"

@@ -17,8 +17,6 @@ class GraphCore {
 
   constructor(module, width, height, textScale, windowTextColor) {
     this.module = module;
-    this.width = width;
-    this.height = height;
     this.encoder = new TextEncoder();
     module._grafolin_create_picture(width, height, textScale, windowTextColor);
   }
@@ -51,21 +49,13 @@ class GraphCore {
 
   get pictureVisible() { return this.module._grafolin_picture_visible() !== 0; }
 
-  get hasRaster() { return this.module._grafolin_pixels() !== 0; }
+  get hasRaster() { return this.module._grafolin_picture_has_raster() !== 0; }
 
-  // Copies the raster into imageData (width x height). The core's pixels are 0xFFRRGGBB and a
-  // canvas wants the bytes R, G, B, A, which on a little-endian machine (every WebAssembly
-  // host) is the number 0xAABBGGRR: red and blue swap places.
+  // Copies the raster into imageData (width x height); false while there is no raster.
   copyRasterInto(imageData) {
-    const address = this.module._grafolin_pixels();
+    const address = this.module._grafolin_rgba_pixels();
     if (address === 0) return false;
-    const first = address >>> 2;
-    const source = this.module.HEAPU32.subarray(first, first + this.width * this.height);
-    const target = new Uint32Array(imageData.data.buffer);
-    for (let i = 0; i < source.length; ++i) {
-      const pixel = source[i];
-      target[i] = (pixel & 0xff00ff00) | ((pixel >>> 16) & 0xff) | ((pixel & 0xff) << 16);
-    }
+    imageData.data.set(this.module.HEAPU8.subarray(address, address + imageData.data.length));
     return true;
   }
 }

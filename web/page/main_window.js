@@ -35,8 +35,11 @@ function faultBoxText(message) {
 }
 
 async function loadCore(width, height, ratio, labelColor) {
-  const core = await GraphCore.load(width, height, ratio, labelColor);
-  core.setDecimalSeparator(localeDecimalSeparator());
+  const loading = GraphCore.load(width, height, ratio, labelColor);
+  // The locale's data loads while the module downloads and compiles.
+  const separator = localeDecimalSeparator();
+  const core = await loading;
+  core.setDecimalSeparator(separator);
   return core;
 }
 
