@@ -145,6 +145,60 @@ function assertSamePicture(actual, expected, what) {
   assert.equal(difference, null, `${what}: ${difference}`);
 }
 
+describe('the window', () => {
+  test('the controls have the window\'s texts, places and sizes', async () => {
+    const {page, errors} = await freshPage();
+    // [id, left, top, width, height, text], in the client area's CSS pixels; labels size
+    // themselves to their text.
+    const controls = [
+      ['Label1', 8, 58, null, null, 'Zadejte n'],
+      ['Label4', 248, 8, null, 20, 'Graf mocninné funkce y=a*x^n, kde n je přirozené číslo.'],
+      ['obrazek', 120, 72, 657, 441, ''],
+      ['Label5', 8, 122, null, null, 'Xmin'],
+      ['Label6', 8, 153, null, null, 'Xmax'],
+      [
+        'Label7', 160, 40, null, null,
+        'Pro správné zobrazení os je třeba dvojice mezí Xmin, Xmax  zadávat symetricky ' +
+            'vzhledem k počátku soustavy souřadnic 0. '
+      ],
+      ['Label2', 8, 90, null, null, 'Zadejte a'],
+      ['Edit1', 64, 56, 41, 21, ''],
+      ['Button1', 8, 360, 81, 33, 'Kreslení'],
+      ['Button3', 8, 472, 65, 33, 'Konec'],
+      ['Edit4', 64, 120, 41, 21, ''],
+      ['Edit5', 64, 152, 41, 21, ''],
+      ['Button4', 8, 416, 73, 33, 'Mazání'],
+      ['Edit2', 64, 88, 41, 21, ''],
+    ];
+    const placed = await page.evaluate((ids) => {
+      const client = document.querySelector('.client').getBoundingClientRect();
+      return ids.map((id) => {
+        const control = document.getElementById(id);
+        const box = control.getBoundingClientRect();
+        return [
+          id, box.left - client.left, box.top - client.top, box.width, box.height,
+          control.textContent
+        ];
+      });
+    }, controls.map(([id]) => id));
+    for (const [i, [id, left, top, width, height, text]] of controls.entries()) {
+      const [, actualLeft, actualTop, actualWidth, actualHeight, actualText] = placed[i];
+      assert.deepEqual([actualLeft, actualTop, actualText], [left, top, text], id);
+      if (width !== null) assert.equal(actualWidth, width, `${id} width`);
+      if (height !== null) assert.equal(actualHeight, height, `${id} height`);
+    }
+    const title = await page.$eval('#Label4', (label) => {
+      const style = getComputedStyle(label);
+      return [style.color, style.backgroundColor];
+    });
+    assert.deepEqual(title, ['rgb(255, 0, 0)', 'rgb(192, 192, 192)']);
+    assert.equal(await page.$eval('#Oprogramu1', (item) => item.textContent), 'O programu');
+    assert.equal(await page.title(), 'Grafolin');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
 describe('the picture', () => {
   test('Draw with the starting fields is the renderer\'s picture, pixel for pixel', async () => {
     const {page, errors} = await freshPage();
