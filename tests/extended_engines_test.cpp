@@ -65,7 +65,7 @@ std::uint64_t OperationsPerOperation() {
   return setting != nullptr ? std::strtoull(setting, nullptr, 10) : 300'000;
 }
 
-// One worker's share: a mix of random pairs made for each other, halfway products and
+// One worker's share: a mix of random pairs made for each other, halfway sums, products and
 // quotients, and now and then any patterns at all.
 std::vector<Mismatch> RunShare(std::uint64_t seed, std::uint64_t pairs) {
   OperandSource source(seed);
@@ -85,7 +85,13 @@ std::vector<Mismatch> RunShare(std::uint64_t seed, std::uint64_t pairs) {
         b = pair.b;
         break;
       }
-      case 2:
+      case 2: {
+        const OperandSource::Pair pair = source.HalfwaySum();
+        a = pair.a;
+        b = pair.b;
+        break;
+      }
+      case 3:
         a = source.AnyPattern();
         b = source.Coin() ? source.AnyPattern() : source.Operand();
         break;

@@ -105,6 +105,18 @@ class OperandSource {
     return pair;
   }
 
+  // A sum or difference whose exact value lies halfway between two neighbours: the smaller
+  // operand's lowest set bit falls just below the larger one's last bit.
+  Pair HalfwaySum() {
+    const int exponent = 66 + static_cast<int>(Below(kMaxExponent - 67));
+    const int distance = 1 + static_cast<int>(Below(64));
+    const std::uint64_t lowest = std::uint64_t{1} << (distance - 1);
+    const std::uint64_t smaller = ((Word() | kIntegerBit) & ~(lowest - 1)) | lowest;
+    return {Normal(Coin() ? Float80::kSignBit : 0, exponent),
+            {static_cast<std::uint16_t>((Coin() ? Float80::kSignBit : 0) | (exponent - distance)),
+             smaller}};
+  }
+
   Pair HalfwayQuotient() {
     // (x × y) / y = x, with x odd and on the denormals' half bit: a quotient can lie halfway
     // only where fewer than 64 bits are kept.
