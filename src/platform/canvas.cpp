@@ -23,17 +23,13 @@ const BuiltinFont& Canvas::Font() const {
 }
 
 // A wide pen is a square of penWidth pixels centred on each pixel of the line's path, so a
-// 3-pixel curve keeps its width at every slope and its joints have no notches.
-void Canvas::Plot(int x, int y) {
+// 3-pixel curve keeps its width at every slope and its joints have no notches. The squares of
+// pixels one above the other make one rectangle, filled at once.
+void Canvas::StampColumn(int x, int top, int bottom) {
   const int reach = penWidth_ / 2;
-  const int top = std::max(y - reach, 0);
-  const int bottom = std::min(y - reach + penWidth_, height_);
-  const int left = std::max(x - reach, 0);
-  const int right = std::min(x - reach + penWidth_, width_);
-  if (right <= left) return;
-  for (int py = top; py < bottom; ++py) {
-    std::fill(&pixels_[Index(left, py)], &pixels_[Index(left, py)] + (right - left), kBlack);
-  }
+  FillClipped(static_cast<long long>(x) - reach, static_cast<long long>(top) - reach,
+              static_cast<long long>(x) - reach + penWidth_,
+              static_cast<long long>(bottom) - reach + penWidth_, kBlack);
 }
 
 // Bresenham's walk from the current position towards (x, y); the end pixel is not drawn.
@@ -47,11 +43,19 @@ void Canvas::LineTo(int x, int y) {
   long long error = (dx > dy ? dx : -dy) / 2;
   int px = penPos_.x;
   int py = penPos_.y;
+  // The path's pixels in the current column that are not stamped yet: rows runTop to runBottom.
+  bool runOpen = false;
+  int runTop = 0;
+  int runBottom = 0;
   for (long long step = 0; step < steps; ++step) {
-    Plot(px, py);
+    runTop = runOpen ? std::min(runTop, py) : py;
+    runBottom = runOpen ? std::max(runBottom, py) : py;
+    runOpen = true;
     const long long before = error;
     if (before > -dx) {
       error -= dy;
+      StampColumn(px, runTop, runBottom);
+      runOpen = false;
       px += sx;
     }
     if (before < dy) {
@@ -59,6 +63,7 @@ void Canvas::LineTo(int x, int y) {
       py += sy;
     }
   }
+  if (runOpen) StampColumn(px, runTop, runBottom);
   penPos_ = {x, y};
 }
 

@@ -60,7 +60,8 @@ class Canvas {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
            static_cast<std::size_t>(x);
   }
-  void Plot(int x, int y);
+  // Stamps the pen on each pixel from (x, top) down to (x, bottom).
+  void StampColumn(int x, int top, int bottom);
   void FillClipped(long long left, long long top, long long right, long long bottom, Color color);
 
   int width_;
