@@ -22,6 +22,8 @@ foreach(page grafolin.1 grafolin-render.1)
 endforeach()
 add_custom_target(grafolin_man_page ALL DEPENDS ${GRAFOLIN_MAN_PAGES})
 install(FILES ${GRAFOLIN_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The picture's built-in glyphs are rasterised from DejaVu Sans, whose licence travels with them.
+install(FILES ${GRAFOLIN_DATA_DIR}/fonts/DejaVuSans-LICENSE.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/grafolin)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME grafolin)

@@ -29,10 +29,13 @@ for needed in libqt6core6 libqt6gui6 libqt6widgets6 libpng16-16 fonts-dejavu-cor
 done
 
 dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' >"$work/files"
-places='^\./usr/(bin|share/(applications|icons/hicolor|metainfo|man/man1))/'
+places='^\./usr/(bin|share/(applications|icons/hicolor|metainfo|man/man1|doc/grafolin))/'
 if grep -Ev "$places" "$work/files"; then
   fail "files outside the program's places (above)"
 fi
+
+grep -qx "./usr/share/doc/grafolin/DejaVuSans-LICENSE.txt" "$work/files" ||
+  fail "the built-in glyphs' font licence is missing"
 
 for page in grafolin grafolin-render; do
   grep -qx "./usr/share/man/man1/$page.1.gz" "$work/files" || fail "no manual page for $page"
