@@ -13,6 +13,11 @@ Extended ApplySign(std::int32_t n, Extended product) {
   return n > 0 ? product : Extended(1) / product;
 }
 
+// A square below 2^-8223 squares to less than half the smallest denormal, 2^-16446, which
+// rounds to 0.
+const Extended kSquaresToZeroBelow = Extended::FromBits(
+    Float80{static_cast<std::uint16_t>(Float80::kExponentBias - 8223), Float80::kIntegerBit});
+
 }  // namespace
 
 Extended IntegerPowerByProduct(std::int32_t n, Extended x) {
@@ -30,9 +35,11 @@ Extended IntegerPowerBySquaring(std::int32_t n, Extended x) {
     if (count == 0) return ApplySign(n, product);
     // Squaring only while bits remain keeps every square no larger than the result, so an
     // overflow here means the result itself overflows.
+    // Once the square is 0, every later one is too, and a set bit is still ahead, so the
+    // product's next factor decides it: a signed zero, with whatever fault 1 / 0 raises for a
+    // negative n. Telling it from the operand spares the slow arithmetic of numbers that small.
+    if (Abs(square) < kSquaresToZeroBelow) return ApplySign(n, product * Extended(0));
     square = square * square;
-    // Every later square is 0 as well, and a set bit is still ahead, so the product's next
-    // factor decides it: a signed zero, with whatever fault 1 / 0 raises for a negative n.
     if (square == Extended(0)) return ApplySign(n, product * square);
   }
 }

@@ -39,7 +39,17 @@ Float80 X87Extended::Bits() const {
 }
 
 std::int64_t Round(X87Extended x) {
-  return ToInt64(roundevenl(x.Value()));
+  const long double value = x.Value();
+  // Below 2^61 in magnitude, the rounded sum with 1.5 * 2^63 lies between 2^63 and 2^64, where the
+  // significand's last bit is the units: its one rounding is value's, to nearest and ties to
+  // even, and the significand is then the rounded value plus 1.5 * 2^63. Every column of the
+  // curve rounds, so this spares it a library call and a change of the unit's control word.
+  constexpr long double kUnitsAtLastBit = 0x1.8p63L;
+  if (value > -0x1p61L && value < 0x1p61L) {
+    const std::uint64_t significand = X87Extended(value + kUnitsAtLastBit).Bits().significand;
+    return static_cast<std::int64_t>(significand - 0xC000000000000000u);
+  }
+  return ToInt64(roundevenl(value));
 }
 
 std::int64_t Trunc(X87Extended x) {
