@@ -51,9 +51,13 @@ void DrawCurve(Canvas& canvas, const GraphInput& g, Extended Ymin, Extended Ymax
 
 }  // namespace
 
+Extended GraphYmax(const GraphInput& g) {
+  return IntegerPower(g.n, g.Xmax) * Abs(g.a);
+}
+
 void DrawGraph(const GraphInput& g, int W, int H, Picture& picture) {
   // Computed before anything is shown, so an overflow here leaves the picture untouched.
-  const Extended Ymax = IntegerPower(g.n, g.Xmax) * Abs(g.a);
+  const Extended Ymax = GraphYmax(g);
   const Extended Ymin = -Ymax;
   const int cx = W / 2;
   const int b = (H + 2) / 2;

@@ -11,4 +11,8 @@ namespace grafolin {
 // An arithmetic fault ends the drawing where it arises and leaves what was drawn before it.
 void DrawGraph(const GraphInput& g, int W, int H, Picture& picture);
 
+// The top of the graph's vertical range, |a| * Xmax^n: DrawGraph's first step, where an
+// overflow ends a Draw before anything is drawn.
+Extended GraphYmax(const GraphInput& g);
+
 }  // namespace grafolin

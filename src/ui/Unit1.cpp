@@ -6,7 +6,6 @@
 #include <QSessionManager>
 #include <QShortcut>
 
-#include "core/Fce.h"
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
 #include "platform/decimal_separator.h"
@@ -150,9 +149,9 @@ void TForm1::Button1Click() {
     return;
   }
   const GraphInput& g = std::get<GraphInput>(input);
-  // The vertical range as DrawGraph works it out first: a fault here ends the Draw before the
-  // raster is made, as it would inside DrawGraph.
-  const Extended Ymax = IntegerPower(g.n, g.Xmax) * Abs(g.a);
+  // DrawGraph's first step, taken here too so that a fault ends the Draw before the raster is
+  // made, as it would inside DrawGraph, and the description can name the range.
+  const Extended Ymax = GraphYmax(g);
   obrazek->GetCanvas();
   struct RefreshAfterwards {
     PictureView* view;
