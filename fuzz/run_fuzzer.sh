@@ -14,7 +14,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 name=$(basename "$fuzzer")
 
 mkdir -p "$work/corpus" "$work/artifacts"
-export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 exec "$fuzzer" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -detect_leaks=1 \
