@@ -3,6 +3,8 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include "platform/utf8_decoder.h"
+
 namespace grafolin {
 
 namespace {
@@ -10,13 +12,6 @@ namespace {
 std::string& CurrentSeparator() {
   static std::string separator = LocaleDecimalSeparator();
   return separator;
-}
-
-int Utf8SequenceLength(unsigned char lead) {
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
-  if (lead >= 0xC2) return 2;
-  return 1;
 }
 
 }  // namespace
@@ -31,12 +26,9 @@ void SetDecimalSeparator(std::string_view separator) {
 
 std::string FirstCharacter(std::string_view text) {
   if (text.empty()) return ".";
-  const auto length = static_cast<std::size_t>(Utf8SequenceLength(text.front()));
-  if (length > text.size()) return std::string(text.substr(0, 1));
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return std::string(text.substr(0, 1));
-  }
-  return std::string(text.substr(0, length));
+  std::size_t end = 0;
+  NextCodePoint(text, end);
+  return std::string(text.substr(0, end));
 }
 
 // A locale object of its own, so that the process's global locale (and with it every C

@@ -14,8 +14,8 @@ void SetDecimalSeparator(std::string_view separator);
 // (LC_ALL, LC_NUMERIC, LANG), or "." when that locale is missing or gives none.
 std::string LocaleDecimalSeparator();
 
-// The first UTF-8 character of text (a lone byte when it is not valid UTF-8), or "." when text
-// is empty.
+// The first UTF-8 character of text (its first maximal bad subpart when it is not valid UTF-8),
+// or "." when text is empty.
 std::string FirstCharacter(std::string_view text);
 
 }  // namespace grafolin
