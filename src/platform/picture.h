@@ -20,8 +20,16 @@ class Picture {
 
   bool HasRaster() const { return canvas_.has_value(); }
   Canvas& GetCanvas() {
-    if (!canvas_) canvas_.emplace(width_, height_, windowTextColor_, textScale_);
+    if (!canvas_) {
+      canvas_.emplace(width_, height_, windowTextColor_, textScale_);
+      canvas_->SetRecorder(recorder_);
+    }
     return *canvas_;
+  }
+  // Everything drawn on the canvas, from its making on, is also reported to recorder.
+  void SetRecorder(CanvasRecorder* recorder) {
+    recorder_ = recorder;
+    if (canvas_) canvas_->SetRecorder(recorder);
   }
 
  private:
@@ -31,6 +39,7 @@ class Picture {
   double textScale_;
   bool visible_ = true;
   std::optional<Canvas> canvas_;
+  CanvasRecorder* recorder_ = nullptr;
 };
 
 }  // namespace grafolin

@@ -149,10 +149,9 @@ void TForm1::Button1Click() {
     return;
   }
   const GraphInput& g = std::get<GraphInput>(input);
-  // DrawGraph's first step, taken here too so that a fault ends the Draw before the raster is
-  // made, as it would inside DrawGraph, and the description can name the range.
+  // The description names the range; a fault in working it out ends the Draw here, before
+  // anything is drawn, as it would in DrawGraph's first step.
   const Extended Ymax = GraphYmax(g);
-  obrazek->GetCanvas();
   struct RefreshAfterwards {
     PictureView* view;
     ~RefreshAfterwards() { view->update(); }
@@ -165,7 +164,7 @@ void TForm1::Button1Click() {
 // graph can come back with the next Draw.
 void TForm1::Button4Click() {
   Picture& picture = obrazek->Picture();
-  Canvas& canvas = obrazek->GetCanvas();
+  Canvas& canvas = picture.GetCanvas();
   canvas.SetBrushColor(kWhite);
   canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
   picture.SetVisible(false);

@@ -93,5 +93,22 @@ TEST(SvgRecorderTest, ClearLeavesAWhitePicture) {
   EXPECT_EQ(cleared.str(), blank.str());
 }
 
+// The window's Clear whitens the whole raster; the vectors behind it are dropped, not kept.
+TEST(SvgRecorderTest, WhiteFillOverTheWholePictureForgetsWhatItCovers) {
+  SvgRecorder svg(8, 6);
+  std::ostringstream blank;
+  ASSERT_TRUE(svg.Write(blank));
+  svg.Line({0, 0}, {5, 5}, 3);
+  svg.Fill(0, 0, 8, 6, kWhite);
+  std::ostringstream whitened;
+  ASSERT_TRUE(svg.Write(whitened));
+  EXPECT_EQ(whitened.str(), blank.str());
+
+  svg.Fill(0, 0, 4, 6, kBlack);  // a partial fill is kept
+  std::ostringstream partly;
+  ASSERT_TRUE(svg.Write(partly));
+  EXPECT_NE(partly.str(), blank.str());
+}
+
 }  // namespace
 }  // namespace grafolin

@@ -32,6 +32,7 @@ PictureView::PictureView(QWidget* parent, QRect designedGeometry)
     : QWidget(parent),
       picture_(MakePicture(*parent, designedGeometry.size())),
       vectors_(picture_.Width(), picture_.Height()) {
+  picture_.SetRecorder(&vectors_);
   setGeometry(designedGeometry);
   setEnabled(false);
 }
@@ -40,25 +41,19 @@ double PictureView::DisplayRatio(const QWidget& widget) {
   return widget.devicePixelRatioF() * widget.logicalDpiY() / 96.0;
 }
 
-Canvas& PictureView::GetCanvas() {
-  Canvas& canvas = picture_.GetCanvas();
-  canvas.SetRecorder(&vectors_);
-  return canvas;
-}
-
 void PictureView::Refresh() {
   repaint();
 }
 
 void PictureView::CopyToClipboard() {
-  QGuiApplication::clipboard()->setImage(RasterImage(GetCanvas()).copy());
+  QGuiApplication::clipboard()->setImage(RasterImage(picture_.GetCanvas()).copy());
 }
 
 bool PictureView::SaveTo(const QString& path) {
   std::ofstream out(std::filesystem::path(path.toStdU16String()), std::ios::binary);
   const bool written = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)
                            ? vectors_.Write(out)
-                           : WritePng(GetCanvas(), out);
+                           : WritePng(picture_.GetCanvas(), out);
   out.close();
   return written && !out.fail();
 }

@@ -18,10 +18,8 @@ class PictureView : public QWidget {
  public:
   PictureView(QWidget* parent, QRect designedGeometry);
 
+  // Everything drawn on the picture is also kept as vectors, for saving as SVG.
   grafolin::Picture& Picture() { return picture_; }
-  // The picture's canvas, made on first use, with everything drawn on it also kept as vectors
-  // for saving as SVG. Draw on the picture only after asking for it here.
-  Canvas& GetCanvas();
   // Brings the screen up to date with the picture after it was drawn on, shown or hidden.
   void Refresh();
 
