@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/builtin_font.h"
+#include "platform/raster/builtin_font.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/read_graph_input.h"
-#include "platform/float_fault.h"
+#include "platform/extended/float_fault.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "platform/builtin_font.h"
+#include "platform/raster/builtin_font.h"
 
 namespace {
 

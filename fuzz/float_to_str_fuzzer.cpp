@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "platform/float_to_str.h"
+#include "platform/number_text/float_to_str.h"
 #include "reference_float_text.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "platform/real_number_text.h"
+#include "platform/number_text/real_number_text.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "platform/whole_number_text.h"
+#include "platform/number_text/whole_number_text.h"
 
 namespace {
 

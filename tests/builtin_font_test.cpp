@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "platform/builtin_font.h"
+#include "platform/raster/builtin_font.h"
 
 namespace grafolin {
 namespace {
@@ -148,7 +148,7 @@ TEST(BuiltinFontTest, RegeneratedTableMatchesTheCommittedOne) {
   if (!std::filesystem::exists(font))
     GTEST_SKIP() << font << " is missing (Debian package fonts-dejavu-core)";
   const std::filesystem::path committed =
-      std::filesystem::path(GRAFOLIN_SOURCE_DIR) / "src/platform/builtin_font_table.cpp";
+      std::filesystem::path(GRAFOLIN_SOURCE_DIR) / "src/platform/raster/builtin_font_table.cpp";
   const std::filesystem::path regenerated =
       std::filesystem::path(testing::TempDir()) /
       ("builtin_font_table." + std::to_string(getpid()) + ".cpp");  // tests may run in parallel

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/builtin_font.h"
-#include "platform/picture.h"
+#include "platform/raster/builtin_font.h"
+#include "platform/raster/picture.h"
 #include "raster_view.h"
 
 namespace grafolin {

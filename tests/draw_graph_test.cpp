@@ -4,7 +4,7 @@
 
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
-#include "platform/decimal_separator.h"
+#include "platform/number_text/decimal_separator.h"
 #include "raster_view.h"
 
 namespace grafolin {

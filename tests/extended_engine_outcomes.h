@@ -9,8 +9,8 @@
 #include <string>
 
 #include "float80_operands.h"
-#include "platform/soft_extended.h"
-#include "platform/x87_extended.h"
+#include "platform/extended/soft_extended.h"
+#include "platform/extended/x87_extended.h"
 
 namespace grafolin::testing_float80 {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <limits>
 
-#include "platform/extended.h"
+#include "platform/extended/extended.h"
 
 namespace grafolin {
 namespace {

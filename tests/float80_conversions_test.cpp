@@ -5,7 +5,7 @@
 #include <random>
 
 #include "float80_operands.h"
-#include "platform/extended.h"
+#include "platform/extended/extended.h"
 
 namespace grafolin {
 namespace {
@@ -51,7 +51,7 @@ TEST(Float80ConversionsTest, BitsRoundTrip) {
 }  // namespace
 }  // namespace grafolin
 
-#include "platform/x87_extended.h"
+#include "platform/extended/x87_extended.h"
 
 namespace grafolin {
 namespace {

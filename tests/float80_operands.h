@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <random>
 
-#include "platform/float80.h"
+#include "platform/extended/float80.h"
 
 namespace grafolin::testing_float80 {
 

@@ -7,9 +7,9 @@
 #include <random>
 #include <string>
 
-#include "platform/decimal_digits.h"
-#include "platform/decimal_separator.h"
-#include "platform/float_to_str.h"
+#include "platform/number_text/decimal_digits.h"
+#include "platform/number_text/decimal_separator.h"
+#include "platform/number_text/float_to_str.h"
 #include "reference_float_text.h"
 
 namespace grafolin {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "platform/canvas.h"
+#include "platform/raster/canvas.h"
 
 namespace grafolin {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/powers_of_ten.h"
-#include "platform/real_number_text.h"
+#include "platform/number_text/powers_of_ten.h"
+#include "platform/number_text/real_number_text.h"
 
 namespace grafolin {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/whole_number_text.h"
+#include "platform/number_text/whole_number_text.h"
 
 namespace grafolin {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "platform/wide_integer.h"
+#include "platform/extended/wide_integer.h"
 
 namespace grafolin {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
-#include "platform/decimal_separator.h"
+#include "platform/number_text/decimal_separator.h"
 #include "render_options.h"
 #include "writers/png_writer.h"
 #include "writers/ppm_writer.h"

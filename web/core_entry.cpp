@@ -15,8 +15,8 @@
 
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
-#include "platform/decimal_separator.h"
-#include "platform/float_fault.h"
+#include "platform/extended/float_fault.h"
+#include "platform/number_text/decimal_separator.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/extended.h"
+#include "platform/extended/extended.h"
 
 namespace grafolin {
 

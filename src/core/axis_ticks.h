@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/extended.h"
+#include "platform/extended/extended.h"
 
 namespace grafolin {
 

@@ -2,7 +2,7 @@
 
 #include "core/Fce.h"
 #include "core/axis_ticks.h"
-#include "platform/float_to_str.h"
+#include "platform/number_text/float_to_str.h"
 
 namespace grafolin {
 

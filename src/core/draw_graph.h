@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/graph_input.h"
-#include "platform/picture.h"
+#include "platform/raster/picture.h"
 
 namespace grafolin {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/extended.h"
+#include "platform/extended/extended.h"
 
 namespace grafolin {
 

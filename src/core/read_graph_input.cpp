@@ -1,7 +1,7 @@
 #include "core/read_graph_input.h"
 
-#include "platform/real_number_text.h"
-#include "platform/whole_number_text.h"
+#include "platform/number_text/real_number_text.h"
+#include "platform/number_text/whole_number_text.h"
 
 namespace grafolin {
 

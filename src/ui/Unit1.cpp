@@ -8,8 +8,8 @@
 
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
-#include "platform/decimal_separator.h"
-#include "platform/float_to_str.h"
+#include "platform/number_text/decimal_separator.h"
+#include "platform/number_text/float_to_str.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/message_boxes.h"
 #include "platform/widgets/qt_bridge.h"

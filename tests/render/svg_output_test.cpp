@@ -6,7 +6,7 @@
 
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
-#include "platform/decimal_separator.h"
+#include "platform/number_text/decimal_separator.h"
 #include "png_reading.h"
 #include "run_process.h"
 #include "scratch_directory.h"

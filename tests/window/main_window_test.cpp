@@ -16,7 +16,7 @@
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
 #include "modal_watcher.h"
-#include "platform/decimal_separator.h"
+#include "platform/number_text/decimal_separator.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/qt_bridge.h"
 #include "qt_printers.h"

@@ -1,7 +1,7 @@
 // Writes the built-in font's table from a TrueType font file:
 //
 //   grafolin_font_generator /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-//     src/platform/builtin_font_table.cpp
+//     src/platform/raster/builtin_font_table.cpp
 
 #include <cstdio>
 #include <exception>

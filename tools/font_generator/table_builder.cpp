@@ -82,7 +82,7 @@ PackedSize BuildSize(GlyphRasteriser& rasteriser, int pixelSize,
   const int averageAdvance = static_cast<int>((2 * advances + count) / (2 * count));
   Append(size, Box(rasteriser, averageAdvance));
   // Drawing reads eight bytes from any bit's own, so zeros follow the last glyph
-  // (kBitmapPadding in src/platform/builtin_font_table.h).
+  // (kBitmapPadding in src/platform/raster/builtin_font_table.h).
   size.bitmaps.insert(size.bitmaps.end(), 7, 0);
   return size;
 }

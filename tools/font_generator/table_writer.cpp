@@ -87,7 +87,7 @@ void WriteTable(std::ostream& out, const TableSource& table) {
   out << "\n"
          "#include <cstdint>\n"
          "\n"
-         "#include \"platform/builtin_font_table.h\"\n"
+         "#include \"platform/raster/builtin_font_table.h\"\n"
          "\n"
          "namespace grafolin {\n"
          "namespace {\n"

@@ -16,7 +16,7 @@ struct TableSource {
   std::vector<PackedSize> sizes;     // ascending
 };
 
-// Writes the C++ source of src/platform/builtin_font_table.cpp.
+// Writes the C++ source of src/platform/raster/builtin_font_table.cpp.
 void WriteTable(std::ostream& out, const TableSource& table);
 
 }  // namespace grafolin::font_generator

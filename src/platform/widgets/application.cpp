@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <utility>
 
-#include "platform/decimal_separator.h"
-#include "platform/float_fault.h"
+#include "platform/extended/float_fault.h"
+#include "platform/number_text/decimal_separator.h"
 #include "platform/widgets/message_boxes.h"
 #include "platform/widgets/qt_bridge.h"
 

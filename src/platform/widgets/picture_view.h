@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "platform/picture.h"
+#include "platform/raster/picture.h"
 #include "writers/svg_recorder.h"
 
 namespace grafolin {

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "platform/decimal_separator.h"
+#include "platform/number_text/decimal_separator.h"
 
 namespace grafolin {
 

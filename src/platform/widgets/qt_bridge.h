@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/canvas.h"
-#include "platform/color.h"
+#include "platform/raster/canvas.h"
+#include "platform/raster/color.h"
 
 namespace grafolin {
 

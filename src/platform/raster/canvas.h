@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/raster/canvas_recorder.h"
+#include "platform/raster/color.h"
+
+namespace grafolin {
+
+class BuiltinFont;
+
+// A raster with a pen, a font, a brush and a current position, drawn on in pixel coordinates
+// with the origin at the top left and rows growing downwards; whatever falls outside the
+// raster is clipped. The pen is always black and solid.
+class Canvas {
+ public:
+  // The raster starts white; text starts 8 points high in the given colour. Text is set for
+  // 96 dots per inch times textScale, so a display of higher density gets larger labels while
+  // the pens stay 1 and 3 pixels wide.
+  Canvas(int width, int height, Color initialFontColor, double textScale = 1.0);
+
+  // The raster: 32-bit 0xFFRRGGBB pixels, row after row, Stride() pixels apart.
+  std::uint32_t* Pixels() { return pixels_.data(); }
+  const std::uint32_t* Pixels() const { return pixels_.data(); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  std::ptrdiff_t Stride() const { return width_; }
+  std::uint32_t Pixel(int x, int y) const { return pixels_[Index(x, y)]; }
+
+  void SetPenWidth(int width) { penWidth_ = width; }
+  int PenWidth() const { return penWidth_; }
+  void SetFontSize(int points) { fontSize_ = points; }
+  int FontSize() const { return fontSize_; }
+  void SetFontColor(Color color) { fontColor_ = color; }
+  Color FontColor() const { return fontColor_; }
+  void SetBrushColor(Color color) { brushColor_ = color; }
+  Color BrushColor() const { return brushColor_; }
+  Point PenPos() const { return penPos_; }
+  // The font text is drawn in now.
+  const BuiltinFont& Font() const;
+
+  // Every later operation is also reported to recorder (nullptr for none).
+  void SetRecorder(CanvasRecorder* recorder) { recorder_ = recorder; }
+
+  void MoveTo(int x, int y) { penPos_ = {x, y}; }
+  // Draws from the current position to (x, y), leaving out the end pixel so that a chain of
+  // LineTo calls marks every pixel once, then moves the current position there.
+  void LineTo(int x, int y);
+  // Draws s (UTF-8) with the top-left corner of its text cell at (x, y) on an opaque box in
+  // the brush colour, then moves the current position to the end of the text.
+  void TextOut(int x, int y, std::string_view s);
+  // Fills the rectangle with the brush colour; its right column and bottom row are left out.
+  void FillRect(int left, int top, int right, int bottom);
+
+ private:
+  std::size_t Index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+           static_cast<std::size_t>(x);
+  }
+  // Stamps the pen on each pixel from (x, top) down to (x, bottom).
+  void StampColumn(int x, int top, int bottom);
+  void FillClipped(long long left, long long top, long long right, long long bottom, Color color);
+
+  int width_;
+  int height_;
+  std::vector<std::uint32_t> pixels_;
+  double textScale_;
+  int penWidth_ = 1;
+  int fontSize_ = 8;
+  Color fontColor_;
+  Color brushColor_ = kWhite;
+  Point penPos_;
+  CanvasRecorder* recorder_ = nullptr;
+};
+
+}  // namespace grafolin

@@ -1,0 +1,6 @@
+# The picture's raster: its canvas and the built-in font the labels are drawn with.
+set(GRAFOLIN_RASTER_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/builtin_font.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/builtin_font_table.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/canvas.cpp
+)

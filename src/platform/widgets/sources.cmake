@@ -1,0 +1,11 @@
+# The platform's windows, boxes and application object, on Qt Widgets.
+set(GRAFOLIN_WIDGETS_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/application.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/message_boxes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/picture_view.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/push_button.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt_bridge.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/readable_text_color.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text_field.cpp
+)
