@@ -4,14 +4,15 @@
 #include <string_view>
 #include <vector>
 
+#include "core/designed_picture_size.h"
 #include "platform/raster/builtin_font.h"
 
 namespace {
 
 using namespace grafolin;
 
-constexpr int kWidth = 657;
-constexpr int kHeight = 441;
+constexpr int kWidth = kDesignedPictureWidth;
+constexpr int kHeight = kDesignedPictureHeight;
 
 // The seven labels of a graph: the axis names, the ends of the x range and of the y range, and
 // the origin, with one of them as long as a number text gets.

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/Fce.h"
+#include "core/designed_picture_size.h"
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
 
@@ -8,8 +9,8 @@ namespace {
 
 using namespace grafolin;
 
-constexpr int kWidth = 657;
-constexpr int kHeight = 441;
+constexpr int kWidth = kDesignedPictureWidth;
+constexpr int kHeight = kDesignedPictureHeight;
 
 GraphInput Input(const char* n, const char* a, const char* Xmax) {
   return std::get<GraphInput>(ReadGraphInput(n, a, std::string("-") + Xmax, Xmax));

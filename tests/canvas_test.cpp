@@ -128,6 +128,7 @@ TEST(CanvasTest, RecorderHearsEveryOperationInOrder) {
                         std::to_string(right) + "," + std::to_string(bottom) +
                         (color == kWhite ? " white" : ""));
     }
+    void Clear() override { entries.push_back("clear"); }
   } log;
   Canvas canvas(20, 20, kBlack);
   canvas.SetRecorder(&log);
@@ -137,8 +138,10 @@ TEST(CanvasTest, RecorderHearsEveryOperationInOrder) {
   canvas.MoveTo(0, 5);
   canvas.LineTo(9, 5);
   canvas.FillRect(0, 0, 20, 20);
-  EXPECT_EQ(log.entries, (std::vector<std::string>{"text 1,2 x 13 sized black on white",
-                                                   "line 0,5 9,5 w3", "fill 0,0 20,20 white"}));
+  canvas.Clear();
+  EXPECT_EQ(log.entries,
+            (std::vector<std::string>{"text 1,2 x 13 sized black on white", "line 0,5 9,5 w3",
+                                      "fill 0,0 20,20 white", "clear"}));
 }
 
 }  // namespace

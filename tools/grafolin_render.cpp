@@ -10,8 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "core/draw_graph.h"
-#include "core/read_graph_input.h"
+#include "core/graph_commands.h"
 #include "platform/number_text/decimal_separator.h"
 #include "render_options.h"
 #include "writers/png_writer.h"
@@ -71,16 +70,14 @@ bool WritePicture(const RenderOptions& options, const Canvas& canvas, const SvgR
 int DrawAndWrite(const RenderOptions& options, Picture& picture, const SvgRecorder* svg) {
   const std::vector<std::string>& f = options.fieldTexts;
   for (std::size_t first = 0, group = 1; first < f.size(); first += 4, ++group) {
-    try {
-      const GraphInputOrRejection read =
-          ReadGraphInput(f[first], f[first + 1], f[first + 2], f[first + 3]);
-      if (const auto* rejection = std::get_if<InputRejection>(&read)) {
-        Err() << "group " << group << ": " << rejection->message << '\n';
-        return kRejected;
-      }
-      DrawGraph(std::get<GraphInput>(read), options.width, options.height, picture);
-    } catch (const FloatFault& fault) {
-      Err() << "group " << group << ": " << fault.what() << '\n';
+    const DrawOutcome outcome =
+        DrawFromFields({f[first], f[first + 1], f[first + 2], f[first + 3]}, picture);
+    if (const auto* rejection = std::get_if<InputRejection>(&outcome)) {
+      Err() << "group " << group << ": " << rejection->message << '\n';
+      return kRejected;
+    }
+    if (const auto* stopped = std::get_if<DrawStopped>(&outcome)) {
+      Err() << "group " << group << ": " << stopped->fault.what() << '\n';
       return WritePicture(options, picture.GetCanvas(), svg) ? kArithmeticFault : kUsageOrFileError;
     }
   }

@@ -93,13 +93,17 @@ std::optional<OutputFormat> FormatOfFileName(const std::string& path) {
 
 std::string RenderUsage() {
   const std::string maxSide = std::to_string(kMaxSide);
+  const std::string designedSize =
+      std::to_string(kDesignedPictureWidth) + "x" + std::to_string(kDesignedPictureHeight);
   return "Usage: grafolin-render [--size WxH] [--scale R] [--separator C] [--format F] -o FILE\n"
          "                       N A XMIN XMAX [N A XMIN XMAX ...]\n"
          "Draws y = A*x^N over XMIN..XMAX into a picture that starts white, each group of four\n"
          "over the ones before, and writes it to FILE (.png, .ppm or .svg).\n"
          "  -o, --output FILE  the picture to write; - writes it to standard output\n"
          "  --format F         png, ppm or svg, whatever FILE's name (needed with -o -)\n"
-         "  --size WxH         picture size in pixels before --scale (default 657x441)\n"
+         "  --size WxH         picture size in pixels before --scale (default " +
+         designedSize +
+         ")\n"
          "  --scale R          display density from 1 to 3 (default 1): the size times R and\n"
          "                     labels R times as large; lines stay 1 and 3 pixels wide\n"
          "  --separator C      decimal separator of the range labels (default: the locale's)\n"

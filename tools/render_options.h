@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/designed_picture_size.h"
+
 namespace grafolin {
 
 enum class OutputFormat { kPng, kPpm, kSvg };
@@ -12,8 +14,8 @@ enum class OutputFormat { kPng, kPpm, kSvg };
 // What the command line of grafolin-render asks for.
 struct RenderOptions {
   // The picture's size in pixels, already times the scale.
-  int width = 657;
-  int height = 441;
+  int width = kDesignedPictureWidth;
+  int height = kDesignedPictureHeight;
   double scale = 1.0;
   std::optional<std::string> separator;  // one UTF-8 character; the locale's when not given
   std::string outputPath;                // "-" for standard output

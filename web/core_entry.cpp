@@ -13,9 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/draw_graph.h"
-#include "core/read_graph_input.h"
-#include "platform/extended/float_fault.h"
+#include "core/graph_commands.h"
 #include "platform/number_text/decimal_separator.h"
 
 namespace {
@@ -23,7 +21,7 @@ namespace {
 using namespace grafolin;
 
 // What a Draw ended with; the numbers are the page's too.
-enum class DrawOutcome : int { Drawn = 0, Rejected = 1, Fault = 2 };
+enum class PageDrawOutcome : int { Drawn = 0, Rejected = 1, Fault = 2 };
 
 struct Page {
   std::array<std::string, 4> fieldTexts;  // n, a, Xmin, Xmax
@@ -65,29 +63,22 @@ EMSCRIPTEN_KEEPALIVE char* grafolin_field_buffer(int field, std::size_t length) 
 EMSCRIPTEN_KEEPALIVE int grafolin_draw() {
   Page& page = ThePage();
   const auto& [n, a, Xmin, Xmax] = page.fieldTexts;
-  try {
-    const GraphInputOrRejection input = ReadGraphInput(n, a, Xmin, Xmax);
-    if (const auto* rejection = std::get_if<InputRejection>(&input)) {
-      page.message = rejection->message;
-      page.focus = rejection->focus;
-      return static_cast<int>(DrawOutcome::Rejected);
-    }
-    Picture& picture = *page.picture;
-    DrawGraph(std::get<GraphInput>(input), picture.Width(), picture.Height(), picture);
-    return static_cast<int>(DrawOutcome::Drawn);
-  } catch (const FloatFault& fault) {
-    page.message = fault.what();
-    return static_cast<int>(DrawOutcome::Fault);
+  const DrawOutcome outcome = DrawFromFields({n, a, Xmin, Xmax}, *page.picture);
+  if (const auto* rejection = std::get_if<InputRejection>(&outcome)) {
+    page.message = rejection->message;
+    page.focus = rejection->focus;
+    return static_cast<int>(PageDrawOutcome::Rejected);
   }
+  if (const auto* stopped = std::get_if<DrawStopped>(&outcome)) {
+    page.message = stopped->fault.what();
+    return static_cast<int>(PageDrawOutcome::Fault);
+  }
+  return static_cast<int>(PageDrawOutcome::Drawn);
 }
 
 // The whole raster turns white and the picture is hidden until the next Draw.
 EMSCRIPTEN_KEEPALIVE void grafolin_clear() {
-  Picture& picture = *ThePage().picture;
-  Canvas& canvas = picture.GetCanvas();
-  canvas.SetBrushColor(kWhite);
-  canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
-  picture.SetVisible(false);
+  ClearPicture(*ThePage().picture);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* grafolin_message() {

@@ -1,7 +1,9 @@
-# The graph core: the power routine, the input's checks and the drawing.
+# The graph core: the power routine, the input's checks, the drawing, and the commands that
+# every face runs them through.
 set(GRAFOLIN_GRAPH_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Fce.cpp
   ${CMAKE_CURRENT_LIST_DIR}/axis_ticks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/draw_graph.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/graph_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/read_graph_input.cpp
 )

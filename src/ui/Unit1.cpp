@@ -6,8 +6,7 @@
 #include <QSessionManager>
 #include <QShortcut>
 
-#include "core/draw_graph.h"
-#include "core/read_graph_input.h"
+#include "core/graph_commands.h"
 #include "platform/number_text/decimal_separator.h"
 #include "platform/number_text/float_to_str.h"
 #include "platform/widgets/application.h"
@@ -135,39 +134,31 @@ TextField* TForm1::Field(InputField field) const {
   return Edit1;
 }
 
-// Draw: nothing of the graph shows until DrawGraph has finished, and if a fault ends it the
-// part already drawn shows all the same.
+// Draw: nothing of the graph shows until the drawing has finished, and if a fault ends it the
+// part already drawn shows all the same, before the application reports the fault.
 void TForm1::Button1Click() {
-  Picture& picture = obrazek->Picture();
-  const int W = picture.Width();
-  const int H = picture.Height();
-  const GraphInputOrRejection input = ReadGraphInput(ToUtf8(Edit1->text()), ToUtf8(Edit2->text()),
-                                                     ToUtf8(Edit4->text()), ToUtf8(Edit5->text()));
-  if (const auto* rejection = std::get_if<InputRejection>(&input)) {
+  const std::string n = ToUtf8(Edit1->text()), a = ToUtf8(Edit2->text()),
+                    Xmin = ToUtf8(Edit4->text()), Xmax = ToUtf8(Edit5->text());
+  const DrawOutcome outcome = DrawFromFields({n, a, Xmin, Xmax}, obrazek->Picture());
+  if (const auto* rejection = std::get_if<InputRejection>(&outcome)) {
     Field(rejection->focus)->setFocus(Qt::OtherFocusReason);
     ShowMessage(ToQString(rejection->message));
     return;
   }
-  const GraphInput& g = std::get<GraphInput>(input);
-  // The description names the range; a fault in working it out ends the Draw here, before
-  // anything is drawn, as it would in DrawGraph's first step.
-  const Extended Ymax = GraphYmax(g);
-  struct RefreshAfterwards {
-    PictureView* view;
-    ~RefreshAfterwards() { view->update(); }
-  } refresh{obrazek};
-  obrazek->setAccessibleDescription(DescribeGraph(g, Ymax));
-  DrawGraph(g, W, H, picture);
+  const auto* stopped = std::get_if<DrawStopped>(&outcome);
+  const GraphDrawn* graph =
+      stopped ? (stopped->graph ? &*stopped->graph : nullptr) : &std::get<GraphDrawn>(outcome);
+  if (graph) {
+    obrazek->setAccessibleDescription(DescribeGraph(graph->input, graph->Ymax));
+    obrazek->update();
+  }
+  if (stopped) throw stopped->fault;
 }
 
 // Clear whitens the whole raster, whatever the window's size, so that no piece of an old
 // graph can come back with the next Draw.
 void TForm1::Button4Click() {
-  Picture& picture = obrazek->Picture();
-  Canvas& canvas = picture.GetCanvas();
-  canvas.SetBrushColor(kWhite);
-  canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
-  picture.SetVisible(false);
+  ClearPicture(obrazek->Picture());
   obrazek->Refresh();
   obrazek->setAccessibleDescription(QString::fromUtf8(kEmptyPictureDescription));
   Edit1->clear();

@@ -68,13 +68,7 @@ void SvgRecorder::Text(Point topLeft, int width, int height, std::string_view te
       Label{topLeft, width, height, std::string(text), pixelSize, textColor, boxColor});
 }
 
-// A fill over the whole picture hides everything before it, so that is forgotten, and a white
-// one leaves just the white picture: a cleared window's drawings do not pile up.
 void SvgRecorder::Fill(int left, int top, int right, int bottom, Color color) {
-  if (left <= 0 && top <= 0 && right >= width_ && bottom >= height_) {
-    Clear();
-    if (color == kWhite) return;
-  }
   operations_.emplace_back(Box{left, top, right, bottom, color});
 }
 

@@ -21,9 +21,8 @@ class SvgRecorder : public CanvasRecorder {
   void Text(Point topLeft, int width, int height, std::string_view text, int pixelSize,
             Color textColor, Color boxColor) override;
   void Fill(int left, int top, int right, int bottom, Color color) override;
-
-  // Forgets everything drawn so far, for a picture that starts white again.
-  void Clear() { operations_.clear(); }
+  // Forgets everything drawn so far: the picture starts white again.
+  void Clear() override { operations_.clear(); }
 
   // Writes the white picture and every operation since the start or the last Clear, in
   // order. False when out fails.

@@ -26,6 +26,7 @@ class LabelBoxes : public CanvasRecorder {
     boxes.push_back({topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + height});
   }
   void Fill(int, int, int, int, Color) override {}
+  void Clear() override { boxes.clear(); }
 
   std::vector<Box> boxes;
 };

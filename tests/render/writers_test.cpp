@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/raster/canvas.h"
 #include "png_reading.h"
 #include "run_process.h"
 #include "scratch_directory.h"
@@ -93,21 +94,25 @@ TEST(SvgRecorderTest, ClearLeavesAWhitePicture) {
   EXPECT_EQ(cleared.str(), blank.str());
 }
 
-// The window's Clear whitens the whole raster; the vectors behind it are dropped, not kept.
-TEST(SvgRecorderTest, WhiteFillOverTheWholePictureForgetsWhatItCovers) {
+// A canvas that is cleared tells its recorder, so a cleared window's drawings do not pile up
+// behind the white; a fill, even a white one over everything, is only a fill.
+TEST(SvgRecorderTest, CanvasClearDropsTheVectorsBehindIt) {
   SvgRecorder svg(8, 6);
   std::ostringstream blank;
   ASSERT_TRUE(svg.Write(blank));
-  svg.Line({0, 0}, {5, 5}, 3);
-  svg.Fill(0, 0, 8, 6, kWhite);
-  std::ostringstream whitened;
-  ASSERT_TRUE(svg.Write(whitened));
-  EXPECT_EQ(whitened.str(), blank.str());
+  Canvas canvas(8, 6, kBlack);
+  canvas.SetRecorder(&svg);
+  canvas.SetPenWidth(3);
+  canvas.LineTo(5, 5);
+  canvas.Clear();
+  std::ostringstream cleared;
+  ASSERT_TRUE(svg.Write(cleared));
+  EXPECT_EQ(cleared.str(), blank.str());
 
-  svg.Fill(0, 0, 4, 6, kBlack);  // a partial fill is kept
-  std::ostringstream partly;
-  ASSERT_TRUE(svg.Write(partly));
-  EXPECT_NE(partly.str(), blank.str());
+  canvas.FillRect(0, 0, 8, 6);
+  std::ostringstream filled;
+  ASSERT_TRUE(svg.Write(filled));
+  EXPECT_NE(filled.str(), blank.str());
 }
 
 }  // namespace

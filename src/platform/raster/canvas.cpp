@@ -85,6 +85,12 @@ void Canvas::FillRect(int left, int top, int right, int bottom) {
   FillClipped(left, top, right, bottom, brushColor_);
 }
 
+void Canvas::Clear() {
+  brushColor_ = kWhite;
+  if (recorder_ != nullptr) recorder_->Clear();
+  FillClipped(0, 0, width_, height_, kWhite);
+}
+
 void Canvas::FillClipped(long long left, long long top, long long right, long long bottom,
                          Color color) {
   const int x0 = static_cast<int>(std::clamp<long long>(left, 0, width_));

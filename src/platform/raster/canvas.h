@@ -54,6 +54,9 @@ class Canvas {
   void TextOut(int x, int y, std::string_view s);
   // Fills the rectangle with the brush colour; its right column and bottom row are left out.
   void FillRect(int left, int top, int right, int bottom);
+  // Whitens the whole raster with a white brush, which stays, so the picture starts afresh;
+  // the recorder is told that nothing drawn before shows any more.
+  void Clear();
 
  private:
   std::size_t Index(int x, int y) const {

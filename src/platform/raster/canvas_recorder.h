@@ -28,6 +28,8 @@ class CanvasRecorder {
                     Color textColor, Color boxColor) = 0;
   // The rectangle from (left, top) up to, not including, (right, bottom).
   virtual void Fill(int left, int top, int right, int bottom, Color color) = 0;
+  // The whole picture was whitened: nothing drawn before shows any more.
+  virtual void Clear() = 0;
 };
 
 }  // namespace grafolin
