@@ -173,15 +173,10 @@ Float80Integer WithSign(Float80 x, bool fits, std::uint64_t magnitude) {
                          : static_cast<std::int64_t>(magnitude)};
 }
 
-bool IsInteger(Float80 x) {
-  const Float80Class c = Classify(x);
-  return c == Float80Class::Zero || c == Float80Class::Denormal || c == Float80Class::Normal;
-}
-
 }  // namespace
 
 Float80Integer RoundToInt64(Float80 x) {
-  if (!IsInteger(x)) return {false, 0};
+  if (!IsFinite(x)) return {false, 0};
   const IntegerPart part = SplitInteger(float80_internal::Canonical(x));
   // A fraction only comes with a whole part below 2^63, so the step up cannot wrap.
   std::uint64_t whole = part.whole;
@@ -190,7 +185,7 @@ Float80Integer RoundToInt64(Float80 x) {
 }
 
 Float80Integer TruncateToInt64(Float80 x) {
-  if (!IsInteger(x)) return {false, 0};
+  if (!IsFinite(x)) return {false, 0};
   const IntegerPart part = SplitInteger(float80_internal::Canonical(x));
   return WithSign(x, part.fits, part.whole);
 }
