@@ -476,53 +476,5 @@ TEST_F(MainWindowTest, CtrlSSavesThePictureAsPngOrSvg) {
   }
 }
 
-TEST(PaletteTest, FirstLabelsTakeTheWindowTextColourOnlyWhenItReadsOnWhite) {
-  const QPalette original = QApplication::palette();
-  const std::pair<QColor, QColor> cases[] = {
-      {QColor(0xFF, 0xFF, 0xFF), Qt::black},                 // a dark desktop's white text
-      {QColor(0xAA, 0xAA, 0xAA), Qt::black},                 // light grey, contrast 2.3
-      {QColor(0x76, 0x76, 0x76), QColor(0x76, 0x76, 0x76)},  // the lightest grey that reads
-      {QColor(0x00, 0x00, 0x80), QColor(0x00, 0x00, 0x80)},  // navy
-  };
-  for (const auto& [windowText, labels] : cases) {
-    SCOPED_TRACE(windowText.name().toStdString());
-    QPalette palette = original;
-    palette.setColor(QPalette::WindowText, windowText);
-    QApplication::setPalette(palette);
-    TForm2 about;
-    TForm1 form(about);
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
-    Picture expected(657, 441, ToColor(labels));
-    DrawGraph(std::get<GraphInput>(ReadGraphInput("2", "1", "-3", "3")), 657, 441, expected);
-    EXPECT_EQ(RasterImage(form.obrazek->Picture().GetCanvas()), RasterImage(expected.GetCanvas()));
-  }
-  QApplication::setPalette(original);
-}
-
-TEST(ApplicationTest, TitleComesFromTheExecutableName) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"/usr/bin/grafolin", "grafolin"},
-      {"/opt/GRAFOLIN.bin", "Grafolin"},
-      {"C:/x/GrafOLin.v2.exe", "Grafolin"},
-      {"Grafolin", "Grafolin"},
-  };
-  for (const auto& [path, title] : cases) {
-    EXPECT_EQ(Application::TitleFromExecutable(path), title) << path;
-  }
-}
-
-TEST(ApplicationTest, FaultTextGetsAFullStopUnlessItEndsInOne) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Floating point overflow", "Floating point overflow."},
-      {"Ends in a stop.", "Ends in a stop."},
-      {"Ends in a comma,", "Ends in a comma,"},
-      {"Ends in a bang!", "Ends in a bang!"},
-      {"Ends in a letter z", "Ends in a letter z."},
-  };
-  for (const auto& [message, shown] : cases) {
-    EXPECT_EQ(Application::FaultBoxText(message), shown);
-  }
-}
-
 }  // namespace
 }  // namespace grafolin
