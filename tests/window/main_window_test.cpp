@@ -301,11 +301,13 @@ TEST_F(MainWindowTest, ClosingAsksAndOnlyYesCloses) {
   EXPECT_FALSE(form_.isVisible());
 }
 
+// The window's lookup, Qt's, against the C library's for the same environment: "." in the
+// usual run, "," in CTest's CommaLocaleTest run, whose own tests hold both lookups to ",".
 TEST_F(MainWindowTest, LocaleChangeRereadsTheDecimalSeparator) {
   SetDecimalSeparator("x");
   QEvent change(QEvent::LocaleChange);
   QApplication::sendEvent(&form_, &change);
-  EXPECT_EQ(DecimalSeparator(), SystemDecimalSeparator());
+  EXPECT_EQ(DecimalSeparator(), LocaleDecimalSeparator());
 }
 
 // The quit the desktop sends when the session ends, after its save step, delivered inside the
