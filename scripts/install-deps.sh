@@ -31,6 +31,9 @@ packages=(
   # bench/render_vs_gnuplot.sh: hyperfine times both, gnuplot is the other side, GNU time
   # gives peak memory.
   hyperfine gnuplot-nox time
+  # The window test in a locale whose decimal separator is a comma: cs_CZ.UTF-8, generated
+  # below.
+  locales
 )
 
 # Debian's nodejs comes without npm; a nodejs that brings its own npm conflicts with Debian's.
@@ -41,11 +44,25 @@ for package in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# locale -a names it cs_CZ.utf8; its list is read whole first, as grep -q stopping early in a
+# pipe would fail the pipe. Debian's /etc/locale.gen has the line commented out; it is added
+# where an edited file has lost it.
+installed_locales=$(locale -a 2>/dev/null || true)
+if ! grep -qix 'cs_CZ\.utf-\?8' <<<"$installed_locales"; then
+  echo "Generating the locale cs_CZ.UTF-8"
+  "${sudo[@]}" sed -i 's/^# *cs_CZ\.UTF-8 UTF-8$/cs_CZ.UTF-8 UTF-8/' /etc/locale.gen
+  grep -qx 'cs_CZ\.UTF-8 UTF-8' /etc/locale.gen ||
+    echo 'cs_CZ.UTF-8 UTF-8' | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+  "${sudo[@]}" locale-gen >/dev/null
+fi

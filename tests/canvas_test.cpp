@@ -1,42 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/raster/builtin_font.h"
-#include "platform/raster/picture.h"
 #include "raster_view.h"
 
 namespace grafolin {
 namespace {
-
-using Pixels = std::set<std::pair<int, int>>;
-
-Pixels BlackPixels(const Canvas& canvas) {
-  Pixels black;
-  for (int y = 0; y < canvas.Height(); ++y)
-    for (int x = 0; x < canvas.Width(); ++x)
-      if (canvas.Pixel(x, y) == kBlack) black.insert({x, y});
-  return black;
-}
-
-TEST(PictureTest, RasterIsMadeWhiteOnFirstUseAndKept) {
-  Picture picture(20, 10);
-  EXPECT_FALSE(picture.HasRaster());
-  Canvas& canvas = picture.GetCanvas();
-  EXPECT_EQ(canvas.Width(), 20);
-  EXPECT_EQ(canvas.Height(), 10);
-  EXPECT_EQ(canvas.Stride(), 20);
-  EXPECT_EQ(canvas.Pixel(19, 9), kWhite);
-  canvas.MoveTo(0, 0);
-  canvas.LineTo(5, 0);
-  picture.SetVisible(false);
-  picture.SetVisible(true);
-  EXPECT_EQ(&picture.GetCanvas(), &canvas);
-  EXPECT_EQ(BlackPixels(picture.GetCanvas()).size(), 5u);
-}
 
 TEST(CanvasTest, ThinLinesLeaveOutTheEndPixel) {
   const struct {

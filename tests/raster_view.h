@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <ostream>
+#include <set>
+#include <utility>
 
 #include "platform/raster/canvas.h"
 
@@ -22,6 +24,17 @@ struct PixelRect {
     return out << "(" << r.left << ", " << r.top << ") " << r.width << "x" << r.height;
   }
 };
+
+// Pixels as (x, y).
+using Pixels = std::set<std::pair<int, int>>;
+
+inline Pixels BlackPixels(const Canvas& canvas) {
+  Pixels black;
+  for (int y = 0; y < canvas.Height(); ++y)
+    for (int x = 0; x < canvas.Width(); ++x)
+      if (canvas.Pixel(x, y) == kBlack) black.insert({x, y});
+  return black;
+}
 
 inline int CountInRow(const Canvas& canvas, int row, Color colour) {
   int count = 0;

@@ -1,5 +1,7 @@
 #include "platform/extended/float80.h"
 
+#include <limits>
+
 namespace grafolin {
 
 namespace float80_internal {
@@ -68,7 +70,7 @@ Float80 RoundAndPackOutsideNormalRange(std::uint16_t sign, std::int32_t exponent
     low = (low >> shift) | (high << (64 - shift)) | (dropped ? 1 : 0);
     high >>= shift;
   }
-  if (low > kHalf || (low == kHalf && (high & 1) != 0)) ++high;
+  if (RoundsUp(high, low)) ++high;
   // Rounding up out of the denormals gives the smallest normal number.
   return {static_cast<std::uint16_t>(sign | (high >> 63)), high};
 }
@@ -143,14 +145,12 @@ std::partial_ordering CompareOutOfLine(Float80 a, Float80 b) {
 
 namespace {
 
-constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-
 // The magnitude's integer part and whether the dropped fraction is zero, below, at or above
 // one half, for a finite value; fits is false where the integer part exceeds 2^64 - 1.
 struct IntegerPart {
   bool fits;
   std::uint64_t whole;
-  std::uint64_t fraction;  // the dropped bits, scaled so that one half is 2^63, sticky in bit 0
+  std::uint64_t fraction;  // the dropped bits, as float80_internal::RoundsUp reads them
 };
 
 IntegerPart SplitInteger(Float80 x) {
@@ -166,29 +166,26 @@ IntegerPart SplitInteger(Float80 x) {
 
 Float80Integer WithSign(Float80 x, bool fits, std::uint64_t magnitude) {
   const bool negative = x.Sign() != 0;
-  if (!fits || magnitude > (negative ? kHalf : kHalf - 1)) return {false, 0};
+  // The negative range reaches one further than the positive.
+  constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  if (!fits || magnitude > (negative ? kMax + 1 : kMax)) return {false, 0};
   return {true, negative ? static_cast<std::int64_t>(0 - magnitude)
                          : static_cast<std::int64_t>(magnitude)};
-}
-
-bool IsInteger(Float80 x) {
-  const Float80Class c = Classify(x);
-  return c == Float80Class::Zero || c == Float80Class::Denormal || c == Float80Class::Normal;
 }
 
 }  // namespace
 
 Float80Integer RoundToInt64(Float80 x) {
-  if (!IsInteger(x)) return {false, 0};
+  if (!IsFinite(x)) return {false, 0};
   const IntegerPart part = SplitInteger(float80_internal::Canonical(x));
   // A fraction only comes with a whole part below 2^63, so the step up cannot wrap.
   std::uint64_t whole = part.whole;
-  if (part.fraction > kHalf || (part.fraction == kHalf && (whole & 1) != 0)) ++whole;
+  if (float80_internal::RoundsUp(whole, part.fraction)) ++whole;
   return WithSign(x, part.fits, whole);
 }
 
 Float80Integer TruncateToInt64(Float80 x) {
-  if (!IsInteger(x)) return {false, 0};
+  if (!IsFinite(x)) return {false, 0};
   const IntegerPart part = SplitInteger(float80_internal::Canonical(x));
   return WithSign(x, part.fits, part.whole);
 }
@@ -213,9 +210,7 @@ Float80 Float80FromQuad(QuadBits quad) {
     return float80_internal::RoundAndPack(sign, exponent, Float80::kIntegerBit | high, low);
   }
   if (high == 0 && low == 0) return {sign, 0};
-  const bool roundUp =
-      low > float80_internal::kHalf || (low == float80_internal::kHalf && (high & 1) != 0);
-  if (roundUp) ++high;
+  if (float80_internal::RoundsUp(high, low)) ++high;
   return {static_cast<std::uint16_t>(sign | (high >> 63)), high};
 }
 

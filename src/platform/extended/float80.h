@@ -74,7 +74,15 @@ constexpr Float80 AbsoluteValue(Float80 x) {
 
 namespace float80_internal {
 
+// One half in a word of dropped bits, as RoundsUp reads them.
 constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+
+// Round to nearest, ties to even: whether the kept bits step up by one in their last place.
+// dropped holds the bits below that place with one half at kHalf, and its lowest bit set if
+// anything further down was lost, so that nothing below a half reads as exactly a half.
+constexpr bool RoundsUp(std::uint64_t kept, std::uint64_t dropped) {
+  return dropped > kHalf || (dropped == kHalf && (kept & 1) != 0);
+}
 
 // A normal operand: exponent field 1 to 0x7FFE with the integer bit set.
 inline bool BothNormal(Float80 a, Float80 b) {
@@ -95,7 +103,7 @@ inline Float80 RoundAndPack(std::uint16_t sign, std::int32_t exponent, std::uint
                             std::uint64_t low) {
   if (static_cast<std::uint32_t>(exponent - 1) >= Float80::kMaxExponentField - 1u) [[unlikely]]
     return RoundAndPackOutsideNormalRange(sign, exponent, high, low);
-  if (low > kHalf || (low == kHalf && (high & 1) != 0)) {
+  if (RoundsUp(high, low)) {
     if (++high == 0) {
       high = Float80::kIntegerBit;
       if (++exponent == Float80::kMaxExponentField) return Float80::Infinity(sign);

@@ -4,10 +4,10 @@
 #include <compare>
 #include <concepts>
 #include <cstdint>
-#include <cstring>
 
 #include "platform/extended/float80.h"
 #include "platform/extended/float_fault.h"
+#include "platform/extended/long_double_layout.h"
 
 namespace grafolin {
 
@@ -80,24 +80,11 @@ class SoftExtended {
 };
 
 #if LDBL_MANT_DIG == 64
-// The x87 type lies in memory as the significand and then sign and exponent, padded to 16
-// bytes. Inline, as literals such as Extended(1.0L) sit in loops.
-inline SoftExtended::SoftExtended(long double value) {
-  unsigned char bytes[sizeof value];
-  std::memcpy(bytes, &value, sizeof value);
-  std::memcpy(&bits_.significand, bytes, sizeof bits_.significand);
-  std::memcpy(&bits_.signAndExponent, bytes + sizeof bits_.significand,
-              sizeof bits_.signAndExponent);
-}
+// Inline, as literals such as Extended(1.0L) sit in loops.
+inline SoftExtended::SoftExtended(long double value) : bits_(Float80FromLongDouble(value)) {}
 
 inline long double SoftExtended::Value() const {
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &bits_.significand, sizeof bits_.significand);
-  std::memcpy(bytes + sizeof bits_.significand, &bits_.signAndExponent,
-              sizeof bits_.signAndExponent);
-  long double value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
+  return LongDoubleFromFloat80(bits_);
 }
 #endif
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/extended/float80.h"
 #include "platform/number_text/decimal_digits.h"
 #include "platform/number_text/decimal_separator.h"
 
@@ -13,23 +14,8 @@ constexpr std::uint64_t kTenTo14 = 100'000'000'000'000u;
 constexpr std::uint64_t kTenTo15 = 10 * kTenTo14;
 constexpr int kExponentBias = Float80::kExponentBias;
 constexpr int kFractionBits = 63;
-constexpr int kMaxExponentField = Float80::kMaxExponentField;
-constexpr std::uint64_t kIntegerBit = Float80::kIntegerBit;
 constexpr int kFixedLowestExponent = -3;
 constexpr int kFixedHighestExponent = 15;
-
-// The fields of the 80-bit format. Classes are told apart by these rather than by the C
-// library, which has no names for the pseudo-denormals, pseudo-infinities and unnormals that
-// the format can still hold.
-struct ExtendedFields {
-  std::uint64_t significand;  // with the explicit integer bit on top
-  int exponentField;
-  bool negative;
-};
-
-ExtendedFields FieldsOf(Float80 bits) {
-  return {bits.significand, bits.ExponentField(), bits.Sign() != 0};
-}
 
 struct ShownDigits {
   std::string digits;  // 1 to 15 digits, no trailing zero
@@ -71,19 +57,27 @@ std::string Format(const ShownDigits& shown, std::string_view separator) {
 
 }  // namespace
 
+// The class comes from the 80-bit pattern rather than from the C library, which has no names
+// for the pseudo-denormals, pseudo-infinities and unnormals that the format can still hold.
 std::string FloatToStr(Extended value, std::string_view decimalSeparator) {
-  const ExtendedFields fields = FieldsOf(value.Bits());
-  if (fields.exponentField == 0) return "0";
-  if (fields.exponentField == kMaxExponentField) {
-    if (fields.significand != kIntegerBit) return "NAN";
-    return fields.negative ? "-INF" : "INF";
+  const Float80 bits = value.Bits();
+  const bool negative = bits.Sign() != 0;
+  switch (Classify(bits)) {
+    case Float80Class::Zero:
+    case Float80Class::Denormal:
+      return "0";
+    case Float80Class::Infinity:
+      return negative ? "-INF" : "INF";
+    case Float80Class::NaN:
+    case Float80Class::Unsupported:
+      return "NAN";
+    case Float80Class::Normal:
+      break;
   }
-  if ((fields.significand & kIntegerBit) == 0) return "NAN";
-
-  const DecimalDigits exact = RoundToDecimalDigits(
-      fields.significand, fields.exponentField - kExponentBias - kFractionBits);
+  const DecimalDigits exact =
+      RoundToDecimalDigits(bits.significand, bits.ExponentField() - kExponentBias - kFractionBits);
   const std::string text = Format(RoundToShownDigits(exact), decimalSeparator);
-  return fields.negative ? "-" + text : text;
+  return negative ? "-" + text : text;
 }
 
 std::string FloatToStr(Extended value) {
