@@ -13,6 +13,8 @@
 #include "platform/widgets/message_boxes.h"
 #include "platform/widgets/qt_bridge.h"
 #include "ui/Unit2.h"
+#include "ui/form1_design.h"
+#include "ui/form_builder.h"
 
 namespace grafolin {
 
@@ -29,17 +31,6 @@ QString DescribeGraph(const GraphInput& g, Extended Ymax) {
            ToQString(FloatToStr(-Ymax)), ToQString(FloatToStr(Ymax)));
 }
 
-// Labels size themselves to their text from their designed top-left corner, so a face a
-// little wider than the designed one never cuts a text short.
-QLabel* MakeLabel(QWidget* parent, QRect geometry, const char* utf8Text,
-                  const QFont& font = DesignFont(11)) {
-  auto* label = new QLabel(QString::fromUtf8(utf8Text), parent);
-  label->setFont(font);
-  label->setGeometry(geometry);
-  label->adjustSize();
-  return label;
-}
-
 // Connects a control's event to a handler run through the application, which reports any
 // arithmetic fault that ends it.
 template <typename Sender, typename Signal, typename Handler>
@@ -50,61 +41,27 @@ void OnEvent(Sender* sender, Signal signal, QObject* context, Handler handler) {
 }  // namespace
 
 TForm1::TForm1(TForm2& Form2)
-    : Form(QStringLiteral("Grafolin"), QRect(5, 3, 794, 568), QPalette::Window), Form2_(Form2) {
-  MainMenu1 = AddMenuBar();
-  Oprogramu1 = MainMenu1->addAction(QStringLiteral("&O programu"));
-
-  QWidget* client = Client();
-  Label1 = MakeLabel(client, {8, 58, 45, 13}, "Zadejte n");
-  Label4 = MakeLabel(client, {248, 8, 405, 20},
-                     "Graf mocninné funkce y=a*x^n, kde n je přirozené číslo.", DesignFont(16));
-  Label4->setAutoFillBackground(true);
-  QPalette titlePalette = Label4->palette();
-  titlePalette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-  titlePalette.setColor(QPalette::WindowText, Qt::red);
-  Label4->setPalette(titlePalette);
-  obrazek = new PictureView(client, {120, 72, 657, 441});
-  Label5 = MakeLabel(client, {8, 122, 23, 13}, "Xmin");
-  Label6 = MakeLabel(client, {8, 153, 26, 13}, "Xmax");
-  Label7 = MakeLabel(client, {160, 40, 584, 13},
-                     "Pro správné zobrazení os je třeba dvojice mezí Xmin, Xmax  zadávat "
-                     "symetricky vzhledem k počátku soustavy souřadnic 0. ");
-  Label2 = MakeLabel(client, {8, 90, 45, 13}, "Zadejte a");
-
-  const QFont buttonFont = DesignFont(13, true);
-  Edit1 = new TextField(client, {64, 56, 41, 21}, QStringLiteral("2"));
-  Button1 = new PushButton(client, {8, 360, 81, 33}, QString::fromUtf8("Kreslení"), buttonFont);
-  Button3 = new PushButton(client, {8, 472, 65, 33}, QStringLiteral("Konec"), buttonFont);
-  Edit4 = new TextField(client, {64, 120, 41, 21}, QStringLiteral("-3"));
-  Edit5 = new TextField(client, {64, 152, 41, 21}, QStringLiteral("3"));
-  Button4 = new PushButton(client, {8, 416, 73, 33}, QString::fromUtf8("Mazání"), buttonFont);
-  QPalette blackText = Button4->palette();
-  blackText.setColor(QPalette::ButtonText, Qt::black);
-  Button4->setPalette(blackText);
-  Edit2 = new TextField(client, {64, 88, 41, 21}, QStringLiteral("1"));
-
-  // The designer's names, for finding the controls from outside (tests, accessibility).
-  const std::pair<QWidget*, const char*> names[] = {
-      {Label1, "Label1"},   {Label4, "Label4"},   {obrazek, "obrazek"}, {Label5, "Label5"},
-      {Label6, "Label6"},   {Label7, "Label7"},   {Label2, "Label2"},   {Edit1, "Edit1"},
-      {Button1, "Button1"}, {Button3, "Button3"}, {Edit4, "Edit4"},     {Edit5, "Edit5"},
-      {Button4, "Button4"}, {Edit2, "Edit2"}};
-  for (const auto& [control, name] : names) control->setObjectName(QLatin1String(name));
-
-  setTabOrder(Edit1, Button1);
-  setTabOrder(Button1, Button3);
-  setTabOrder(Button3, Edit4);
-  setTabOrder(Edit4, Edit5);
-  setTabOrder(Edit5, Button4);
-  setTabOrder(Button4, Edit2);
+    : Form(ToQString(design::kForm1.caption), ToQRect(design::kForm1.bounds),
+           ToQFont(design::kForm1.font), QPalette::Window),
+      Form2_(Form2) {
+  const DesignedControls controls = BuildFromDesign(*this, design::kForm1);
+  MainMenu1 = controls.Get<QMenuBar>("MainMenu1");
+  Oprogramu1 = controls.Action("Oprogramu1");
+  Label1 = controls.Get<QLabel>("Label1");
+  Label4 = controls.Get<QLabel>("Label4");
+  obrazek = controls.Get<PictureView>("obrazek");
+  Label5 = controls.Get<QLabel>("Label5");
+  Label6 = controls.Get<QLabel>("Label6");
+  Label7 = controls.Get<QLabel>("Label7");
+  Label2 = controls.Get<QLabel>("Label2");
+  Edit1 = controls.Get<TextField>("Edit1");
+  Button1 = controls.Get<PushButton>("Button1");
+  Button3 = controls.Get<PushButton>("Button3");
+  Edit4 = controls.Get<TextField>("Edit4");
+  Edit5 = controls.Get<TextField>("Edit5");
+  Button4 = controls.Get<PushButton>("Button4");
+  Edit2 = controls.Get<TextField>("Edit2");
   SetOpeningFocus(Edit1);
-
-  // Screen readers name each field by the label beside it, and say what the picture shows.
-  Edit1->setAccessibleName(Label1->text());
-  Edit2->setAccessibleName(Label2->text());
-  Edit4->setAccessibleName(Label5->text());
-  Edit5->setAccessibleName(Label6->text());
-  obrazek->setAccessibleName(QStringLiteral("Graf"));
   obrazek->setAccessibleDescription(QString::fromUtf8(kEmptyPictureDescription));
 
   // The picture leaves the program only through the keyboard, so the window looks as designed.
@@ -203,7 +160,8 @@ void TForm1::SavePicture() {
 }
 
 bool TForm1::FormCloseQuery() {
-  return ConfirmYesNo(QString::fromUtf8("Opravdu chcete skončit?")) == ModalResult::Yes;
+  return ConfirmYesNo(ToQString(design::kCloseConfirmation.caption),
+                      ToQString(design::kCloseConfirmation.text)) == ModalResult::Yes;
 }
 
 // At log-out the desktop lets the program ask first; "No" cancels the log-out. A desktop that

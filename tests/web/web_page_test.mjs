@@ -4,7 +4,7 @@
 // Exits 77 (a skip for CTest) only when there is no Chromium to run.
 
 import assert from 'node:assert/strict';
-import {existsSync} from 'node:fs';
+import {existsSync, readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
@@ -23,6 +23,9 @@ if (!existsSync(join(siteDir, 'index.html'))) {
   console.error(`FAILED: no page in ${siteDir}; build it with make web`);
   process.exit(1);
 }
+// The windows' design as the page's generator wrote it beside the page.
+const DESIGN = JSON.parse(readFileSync(join(siteDir, 'design.json'), 'utf8'));
+const {Form1: FORM1, Form2: FORM2} = DESIGN.forms;
 // The harness needs the npm packages, which make test installs.
 const {
   canvasPicture,
@@ -52,17 +55,6 @@ const FIELD_IDS = {
   Xmin: 'Edit4',
   Xmax: 'Edit5'
 };
-const ABOUT_TEXT = '     Program vykresluje grafy mocninných funkcí pro kladná n. \n' +
-    '     Meze na ose x  je nutno volit symetricky, meze na ose y se dopočítávají automaticky. \n' +
-    '\n' +
-    'Volby:\n' +
-    '\n' +
-    'Kreslení - po zadání všech údajů se vykreslí graf.\n' +
-    'Mazání - možno začít vše od začátku včetně jiných mezí na  ose x, po zadání údajů \n' +
-    '               stiskněte tlačítko Kreslení.\n' +
-    'Konec - ukončení aplikace.\n' +
-    '\n';
-
 let site;
 let browser;
 before(async () => {
@@ -102,6 +94,20 @@ async function setFields(page, texts) {
       FIELD_IDS,
       texts,
   );
+}
+
+// The focused field's selection start, end and text length; nulls when no field has the focus.
+const fieldSelection = (page) => page.evaluate(() => {
+  const field = document.activeElement;
+  if (field?.tagName !== 'INPUT') return [null, null, null];
+  return [field.selectionStart, field.selectionEnd, field.value.length];
+});
+
+// Clicks into the field just inside its left or right edge: before or after its text.
+async function clickInField(page, id, end) {
+  const box = await (await page.$(`#${id}`)).boundingBox();
+  const x = end === 'start' ? box.x + 3 : box.x + box.width - 3;
+  await page.mouse.click(x, box.y + box.height / 2);
 }
 
 const openDialogId = (page) =>
@@ -145,58 +151,141 @@ function assertSamePicture(actual, expected, what) {
   assert.equal(difference, null, `${what}: ${difference}`);
 }
 
-describe('the window', () => {
-  test('the controls have the window\'s texts, places and sizes', async () => {
-    const {page, errors} = await freshPage();
-    // [id, left, top, width, height, text], in the client area's CSS pixels; labels size
-    // themselves to their text.
-    const controls = [
-      ['Label1', 8, 58, null, null, 'Zadejte n'],
-      ['Label4', 248, 8, null, 20, 'Graf mocninné funkce y=a*x^n, kde n je přirozené číslo.'],
-      ['obrazek', 120, 72, 657, 441, ''],
-      ['Label5', 8, 122, null, null, 'Xmin'],
-      ['Label6', 8, 153, null, null, 'Xmax'],
-      [
-        'Label7', 160, 40, null, null,
-        'Pro správné zobrazení os je třeba dvojice mezí Xmin, Xmax  zadávat symetricky ' +
-            'vzhledem k počátku soustavy souřadnic 0. '
-      ],
-      ['Label2', 8, 90, null, null, 'Zadejte a'],
-      ['Edit1', 64, 56, 41, 21, ''],
-      ['Button1', 8, 360, 81, 33, 'Kreslení'],
-      ['Button3', 8, 472, 65, 33, 'Konec'],
-      ['Edit4', 64, 120, 41, 21, ''],
-      ['Edit5', 64, 152, 41, 21, ''],
-      ['Button4', 8, 416, 73, 33, 'Mazání'],
-      ['Edit2', 64, 88, 41, 21, ''],
-    ];
-    const placed = await page.evaluate((ids) => {
-      const client = document.querySelector('.client').getBoundingClientRect();
-      return ids.map((id) => {
-        const control = document.getElementById(id);
-        const box = control.getBoundingClientRect();
-        return [
-          id, box.left - client.left, box.top - client.top, box.width, box.height,
-          control.textContent
-        ];
-      });
-    }, controls.map(([id]) => id));
-    for (const [i, [id, left, top, width, height, text]] of controls.entries()) {
-      const [, actualLeft, actualTop, actualWidth, actualHeight, actualText] = placed[i];
-      assert.deepEqual([actualLeft, actualTop, actualText], [left, top, text], id);
-      if (width !== null) assert.equal(actualWidth, width, `${id} width`);
-      if (height !== null) assert.equal(actualHeight, height, `${id} height`);
-    }
-    const title = await page.$eval('#Label4', (label) => {
-      const style = getComputedStyle(label);
-      return [style.color, style.backgroundColor];
+// Each control of a window as the page shows it: its id, its box relative to the window's client
+// area (whose top-left corner is `client`'s), the width of its text, its texts and its style.
+async function shownControls(page, form, clientSelector) {
+  return page.evaluate((controls, clientSelector) => {
+    const client = document.querySelector(clientSelector).getBoundingClientRect();
+    return controls.map(({id}) => {
+      const control = document.getElementById(id);
+      const box = control.getBoundingClientRect();
+      const text = document.createRange();
+      text.selectNodeContents(control);
+      const style = getComputedStyle(control);
+      return {
+        id,
+        tag: control.tagName.toLowerCase(),
+        left: box.left - client.left,
+        top: box.top - client.top,
+        width: box.width,
+        height: box.height,
+        textWidth: text.getBoundingClientRect().width,
+        text: control.matches('input, textarea') ? control.value : control.textContent,
+        accessibleName: control.getAttribute('aria-label') ?? '',
+        htmlFor: control.htmlFor ?? null,
+        fontSize: style.fontSize,
+        fontWeight: style.fontWeight,
+        color: style.color,
+        background: style.backgroundColor,
+      };
     });
-    assert.deepEqual(title, ['rgb(255, 0, 0)', 'rgb(192, 192, 192)']);
-    assert.equal(await page.$eval('#Oprogramu1', (item) => item.textContent), 'O programu');
-    assert.equal(await page.title(), 'Grafolin');
+  }, form.controls, clientSelector);
+}
+
+const cssRgb = (hex) =>
+    `rgb(${[1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16)).join(', ')})`;
+
+// The design's place, size, text, font and colours of every control, against the page; a
+// label's box is its designed one, grown only as far as its text needs.
+function assertShownAsDesigned(form, shown) {
+  for (const [i, c] of form.controls.entries()) {
+    const actual = shown[i];
+    const {left, top, width, height} = c.bounds;
+    assert.deepEqual([actual.left, actual.top], [left, top], `${c.id} place`);
+    if (c.kind === 'label' || c.kind === 'heading') {
+      const expectedWidth = Math.max(width, actual.textWidth);
+      assert.ok(
+          Math.abs(actual.width - expectedWidth) < 0.02,
+          `${c.id} width ${actual.width}, expected ${expectedWidth}`);
+      assert.equal(actual.height, height, `${c.id} height`);
+    } else {
+      assert.deepEqual([actual.width, actual.height], [width, height], `${c.id} size`);
+    }
+    if (c.kind === 'picture') {
+      assert.equal(actual.accessibleName, c.accessibleName, `${c.id} name`);
+    } else {
+      assert.equal(actual.text, c.text, `${c.id} text`);
+    }
+    assert.equal(
+        actual.htmlFor, c.focusControl ?? (actual.tag === 'label' ? '' : null),
+        `${c.id} names its field`);
+    assert.deepEqual(
+        [actual.fontSize, actual.fontWeight],
+        [`${c.font.pixelHeight}px`, c.font.bold ? '700' : '400'], `${c.id} font`);
+    if (c.textColor) assert.equal(actual.color, cssRgb(c.textColor), `${c.id} colour`);
+    if (c.background) assert.equal(actual.background, cssRgb(c.background), `${c.id} background`);
+  }
+}
+
+describe('the windows', () => {
+  test(
+      'the main window\'s controls have the design\'s texts, places, sizes, fonts and colours',
+      async () => {
+        const {page, errors} = await freshPage();
+        assert.equal(await page.title(), FORM1.caption);
+        // The starting texts, before the program's focus and selection touch anything.
+        assertShownAsDesigned(FORM1, await shownControls(page, FORM1, '.client'));
+        const menu = await page.$$eval(
+            `#${FORM1.menu.id} button`,
+            (items) => items.map((item) => [item.id, item.textContent, item.ariaKeyShortcuts]));
+        assert.deepEqual(menu, FORM1.menu.items.map(({id, caption}) => {
+          const key = caption[caption.indexOf('&') + 1];
+          return [id, caption.replace('&', ''), `Alt+${key.toUpperCase()}`];
+        }));
+        assert.deepEqual(errors, []);
+        await page.close();
+      });
+
+  // The text is narrower than the heading's box, whose silver background shows the box.
+  test('the heading\'s box is exactly its designed size', async () => {
+    const {page, errors} = await freshPage();
+    const heading = FORM1.controls.find((c) => c.kind === 'heading');
+    const box = await page.$eval(`#${heading.id}`, (h) => {
+      const {width, height} = h.getBoundingClientRect();
+      return {width, height};
+    });
+    assert.deepEqual(box, {width: heading.bounds.width, height: heading.bounds.height});
     assert.deepEqual(errors, []);
     await page.close();
   });
+
+  test(
+      'the About window and the close confirmation have the design\'s texts, places and sizes',
+      async () => {
+        const {page, errors} = await freshPage();
+        await page.click('#Oprogramu1');
+        await waitForDialog(page, 'Form2');
+        const about = await page.$eval('#Form2', (d) => {
+          const {left, top, width, height} = d.getBoundingClientRect();
+          return {left, top, width, height};
+        });
+        assert.deepEqual(about, FORM2.bounds);
+        assert.equal(await page.$eval('#Form2Caption', (c) => c.textContent), FORM2.caption);
+        // The client area starts below the caption bar.
+        await page.$eval('#Form2 form', (form) => {
+          const client = document.createElement('div');
+          client.id = 'Form2Client';
+          client.style.cssText = 'position: absolute; left: 0; top: var(--caption-height)';
+          form.append(client);
+        });
+        assertShownAsDesigned(FORM2, await shownControls(page, FORM2, '#Form2Client'));
+        await page.click('#Form2 .close-box');
+        await waitForNoDialog(page);
+
+        await page.click('#Button3');
+        await waitForDialog(page, 'ConfirmBox');
+        assert.deepEqual(
+            await page.$eval(
+                '#ConfirmBox', (box) => ({
+                                 caption: box.querySelector('#ConfirmBoxCaption').textContent,
+                                 text: box.querySelector('#ConfirmBoxText').textContent,
+                               })),
+            DESIGN.closeConfirmation);
+        await page.keyboard.press('Escape');
+        await waitForNoDialog(page);
+        assert.deepEqual(errors, []);
+        await page.close();
+      });
 });
 
 describe('the picture', () => {
@@ -283,7 +372,8 @@ describe('the picture', () => {
           await page.setViewport({width: 900, height: 640, deviceScaleFactor: ratio});
           await loadPage(page, site.url);
           await page.click('#Button1');
-          assert.equal(await page.$eval('#obrazek', (c) => c.clientWidth), 657);
+          const designed = FORM1.controls.find((c) => c.id === 'obrazek').bounds;
+          assert.equal(await page.$eval('#obrazek', (c) => c.clientWidth), designed.width);
           assertSamePicture(
               await canvasPicture(page),
               renderedPicture(renderer, [Object.values(START)], {scale: ratio}),
@@ -425,25 +515,94 @@ describe('the commands', () => {
   });
 
   test(
-      'Tab goes through the fields and buttons in the window\'s order; a field takes the focus ' +
-          'with its text selected',
+      'Tab goes through the fields and buttons in the design\'s order, selecting the whole text ' +
+          'of each field it comes to',
       async () => {
         const {page, errors} = await freshPage();
         const order = [await focusedId(page)];
-        for (let i = 0; i < 6; ++i) {
+        for (let i = 1; i < FORM1.tabOrder.length; ++i) {
+          // The caret left inside the text, so that a selection can only come from the Tab.
+          await page.evaluate(() => document.activeElement.setSelectionRange?.(1, 1));
           await page.keyboard.press('Tab');
           order.push(await focusedId(page));
+          const [start, end, length] = await fieldSelection(page);
+          if (length !== null) assert.deepEqual([start, end], [0, length], `${order.at(-1)}`);
         }
-        assert.deepEqual(
-            order, ['Edit1', 'Button1', 'Button3', 'Edit4', 'Edit5', 'Button4', 'Edit2']);
-        for (const id of ['Edit5', 'Edit1']) {
-          await page.click(`#${id}`);
-          const [start, end, length] =
-              await page.$eval(`#${id}`, (f) => [f.selectionStart, f.selectionEnd, f.value.length]);
-          assert.deepEqual([start, end], [0, length], `${id}: the whole text selected`);
-        }
+        assert.deepEqual(order, FORM1.tabOrder);
         await page.keyboard.type('5');
-        assert.equal((await fieldTexts(page)).n, '5', 'typing replaces the selected text');
+        assert.equal(
+            await page.evaluate(() => document.activeElement.value), '5',
+            'typing replaces the selected text');
+        assert.deepEqual(errors, []);
+        await page.close();
+      });
+
+  test(
+      'a click into a field places the caret where it is clicked and selects nothing', async () => {
+        const {page, errors} = await freshPage();
+        // Into a field without the focus, then into the one that has it.
+        for (const id of ['Edit4', 'Edit4', 'Edit1']) {
+          const length = (await page.$eval(`#${id}`, (f) => f.value.length));
+          for (const [where, caret] of [['after the text', length], ['before it', 0]]) {
+            await clickInField(page, id, where === 'before it' ? 'start' : 'end');
+            assert.equal(await focusedId(page), id);
+            assert.deepEqual(await fieldSelection(page), [caret, caret, length], `${id} ${where}`);
+          }
+        }
+        assert.deepEqual(errors, []);
+        await page.close();
+      });
+
+  test(
+      'leaving the tab or opening a box and coming back leaves the field\'s caret and selection',
+      async () => {
+        const {page, errors} = await freshPage();
+        const waysIn = {
+          'Shift+Tab, then the caret moved': async () => {
+            await page.focus('#Button1');
+            await page.keyboard.down('Shift');
+            await page.keyboard.press('Tab');
+            await page.keyboard.up('Shift');
+            await page.keyboard.press('End');
+            await page.keyboard.press('ArrowLeft');
+          },
+          'a click before the text': () => clickInField(page, 'Edit1', 'start'),
+          'a part selected': async () => {
+            await page.focus('#Edit1');
+            await page.$eval('#Edit1', (f) => f.setSelectionRange(1, 3));
+          },
+        };
+        const waysOut = {
+          'another tab in front': async () => {
+            const other = await browser.newPage();
+            await other.bringToFront();
+            await page.waitForFunction(() => !document.hasFocus());
+            await page.bringToFront();
+            await page.waitForFunction(() => document.hasFocus());
+            await other.close();
+          },
+          'the About window opened and closed': async () => {
+            await page.click('#Oprogramu1');
+            await waitForDialog(page, 'Form2');
+            await page.click('#Form2 .close-box');
+            await waitForNoDialog(page);
+          },
+        };
+        await page.$eval('#Edit1', (f) => {
+          f.value = '12345';
+        });
+        for (const [wayIn, enter] of Object.entries(waysIn)) {
+          for (const [wayOut, leaveAndComeBack] of Object.entries(waysOut)) {
+            await page.focus('#Edit2');
+            await enter();
+            assert.equal(await focusedId(page), 'Edit1');
+            const before = await fieldSelection(page);
+            assert.notDeepEqual(before, [0, 5, 5], `${wayIn}: the whole text selected already`);
+            await leaveAndComeBack();
+            assert.equal(await focusedId(page), 'Edit1', `${wayIn}, ${wayOut}`);
+            assert.deepEqual(await fieldSelection(page), before, `${wayIn}, ${wayOut}`);
+          }
+        }
         assert.deepEqual(errors, []);
         await page.close();
       });
@@ -456,8 +615,9 @@ describe('the boxes', () => {
     await page.keyboard.press('o');
     await page.keyboard.up('Alt');
     await waitForDialog(page, 'Form2');
-    assert.equal(await page.$eval('#Form2Caption', (c) => c.textContent), 'O programu');
-    assert.equal(await page.$eval('#Memo1', (m) => m.value), ABOUT_TEXT);
+    assert.equal(await page.$eval('#Form2Caption', (c) => c.textContent), FORM2.caption);
+    const aboutText = FORM2.controls.find((c) => c.id === 'Memo1').text;
+    assert.equal(await page.$eval('#Memo1', (m) => m.value), aboutText);
     assert.equal(await focusedId(page), 'Memo1');
     assert.equal(await page.$eval('#Memo1', (m) => m.selectionStart === m.selectionEnd), true);
 
@@ -467,7 +627,7 @@ describe('the boxes', () => {
     await page.keyboard.press('Enter');
     await page.keyboard.type('Poznámka');
     const edited = await page.$eval('#Memo1', (m) => m.value);
-    assert.notEqual(edited, ABOUT_TEXT);
+    assert.notEqual(edited, aboutText);
     await page.click('#Form2Button1');
     await waitForNoDialog(page);
     assert.equal(await focusedId(page), 'Edit1');
@@ -496,8 +656,10 @@ describe('the boxes', () => {
       await page.click('#Button3');
       await waitForDialog(page, 'ConfirmBox');
       assert.equal(
-          await page.$eval('#ConfirmBoxText', (p) => p.textContent), 'Opravdu chcete skončit?');
-      assert.equal(await page.$eval('#ConfirmBoxCaption', (p) => p.textContent), 'Confirm');
+          await page.$eval('#ConfirmBoxText', (p) => p.textContent), DESIGN.closeConfirmation.text);
+      assert.equal(
+          await page.$eval('#ConfirmBoxCaption', (p) => p.textContent),
+          DESIGN.closeConfirmation.caption);
       assert.equal(await focusedId(page), 'ConfirmYes', 'Yes has the focus at first');
       await sayNo();
       await waitForNoDialog(page);

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
@@ -22,6 +23,7 @@
 #include "qt_printers.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/form1_design.h"
 
 namespace grafolin {
 namespace {
@@ -121,17 +123,38 @@ TEST_F(MainWindowTest, StartsWithTheDesignedFieldsAndAnEmptyPicture) {
   }
 }
 
+// From the opening focus on the first control, Tab goes round the designed order and back to it.
 TEST_F(MainWindowTest, TabVisitsTheControlsInDesignedOrderAndSelectsFieldTexts) {
-  const std::vector<QWidget*> expected = {form_.Button1, form_.Button3, form_.Edit4, form_.Edit5,
-                                          form_.Button4, form_.Edit2,   form_.Edit1};
-  for (QWidget* next : expected) {
+  std::vector<QString> expected;
+  for (std::string_view name : design::kForm1.tabOrder) expected.push_back(ToQString(name));
+  std::rotate(expected.begin(), expected.begin() + 1, expected.end());
+  for (const QString& next : expected) {
+    // The caret left inside the text, so that a selection can only come from the Tab.
+    if (auto* field = dynamic_cast<TextField*>(QApplication::focusWidget()))
+      field->setCursorPosition(1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), next)
-        << QApplication::focusWidget()->metaObject()->className() << " instead of "
-        << next->objectName().toStdString();
-    if (auto* field = dynamic_cast<TextField*>(next)) {
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), next)
+        << QApplication::focusWidget()->metaObject()->className();
+    if (auto* field = dynamic_cast<TextField*>(QApplication::focusWidget())) {
       EXPECT_EQ(field->selectedText(), field->text());
     }
+  }
+}
+
+// A click into a field places the caret where it was clicked, as in any text, and selects
+// nothing; a click into the field that has the focus does the same.
+TEST_F(MainWindowTest, ClickIntoAFieldPlacesTheCaret) {
+  for (TextField* field : {form_.Edit4, form_.Edit4, form_.Edit1}) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    const QPoint beforeTheText(2, field->height() / 2);
+    const QPoint afterTheText(field->width() - 3, field->height() / 2);
+    for (const QPoint& at : {afterTheText, beforeTheText}) {
+      QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, at);
+      ASSERT_EQ(QApplication::focusWidget(), field);
+      EXPECT_FALSE(field->hasSelectedText());
+      EXPECT_EQ(field->cursorPosition(), field->cursorPositionAt(at));
+    }
+    EXPECT_EQ(field->cursorPosition(), 0);
   }
 }
 
@@ -383,15 +406,38 @@ TEST_F(MainWindowTest, ComingBackToTheWindowLeavesFocusCaretAndSelection) {
          form_.activateWindow();
        }},
   };
-  for (const auto& [name, leaveAndComeBack] : ways) {
-    SCOPED_TRACE(name);
-    form_.Edit4->setFocus(Qt::TabFocusReason);
-    form_.Edit4->setCursorPosition(1);
-    leaveAndComeBack();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
-    EXPECT_EQ(QApplication::focusWidget(), form_.Edit4);
-    EXPECT_FALSE(form_.Edit4->hasSelectedText());
-    EXPECT_EQ(form_.Edit4->cursorPosition(), 1);
+  TextField* field = form_.Edit4;
+  const std::pair<const char*, std::function<void()>> waysIn[] = {
+      {"Tab, then the caret moved",
+       [&] {
+         field->setFocus(Qt::TabFocusReason);
+         field->setCursorPosition(1);
+       }},
+      {"a click",
+       [&] {
+         QTest::mouseClick(field, Qt::LeftButton, {}, {2, field->height() / 2});
+       }},
+      {"Tab, then a part selected",
+       [&] {
+         field->setFocus(Qt::TabFocusReason);
+         field->setSelection(1, 1);
+       }},
+  };
+  for (const auto& [wayIn, enter] : waysIn) {
+    for (const auto& [name, leaveAndComeBack] : ways) {
+      SCOPED_TRACE(std::string(wayIn) + ", " + name);
+      form_.Edit1->setFocus(Qt::TabFocusReason);
+      enter();
+      ASSERT_EQ(QApplication::focusWidget(), field);
+      const int caret = field->cursorPosition();
+      const QString selected = field->selectedText();
+      ASSERT_NE(selected, field->text()) << "the whole text selected already";
+      leaveAndComeBack();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+      EXPECT_EQ(QApplication::focusWidget(), field);
+      EXPECT_EQ(field->selectedText(), selected);
+      EXPECT_EQ(field->cursorPosition(), caret);
+    }
   }
 }
 

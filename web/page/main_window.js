@@ -2,10 +2,6 @@
 
 // The main window: the four fields, the picture and the three commands, wired to the graph core.
 
-// The picture's size in CSS pixels; its raster has that many device pixels in each direction.
-const PICTURE_WIDTH = 657;
-const PICTURE_HEIGHT = 441;
-
 // The range labels use the browser's decimal separator, "." when its locale has none.
 function localeDecimalSeparator() {
   const decimal =
@@ -43,6 +39,38 @@ async function loadCore(width, height, ratio, labelColor) {
   return core;
 }
 
+// Moving the focus into the field with Tab or from the program selects its whole text, so that
+// typing replaces it. A click places the caret where it is clicked, and the focus coming back
+// with the tab or window, or from one of the page's boxes, brings back the caret and selection
+// the field had, which the browser does not always keep itself (not for a box closed by a click).
+function selectWholeTextOnMovingIn(field) {
+  let clicked = false;
+  let kept = null;
+  field.addEventListener('mousedown', () => {
+    clicked = true;
+    // A click that moves the focus here does so before its own mousedown is over.
+    setTimeout(() => {
+      clicked = false;
+    });
+  });
+  field.addEventListener('blur', (event) => {
+    // When the window loses the focus, the field stays the document's active element.
+    const leftWithTheWindow =
+        document.activeElement === field || Boolean(event.relatedTarget?.closest('dialog'));
+    kept = leftWithTheWindow ?
+        [field.selectionStart, field.selectionEnd, field.selectionDirection] :
+        null;
+  });
+  field.addEventListener('focus', () => {
+    if (kept) {
+      field.setSelectionRange(...kept);
+    } else if (!clicked) {
+      field.select();
+    }
+    kept = null;
+  });
+}
+
 function startMainWindow() {
   const fields = {
     n: document.getElementById('Edit1'),
@@ -52,8 +80,10 @@ function startMainWindow() {
   };
   const picture = document.getElementById('obrazek');
   const ratio = window.devicePixelRatio || 1;
-  picture.width = Math.round(PICTURE_WIDTH * ratio);
-  picture.height = Math.round(PICTURE_HEIGHT * ratio);
+  // The page comes with the canvas at the picture's designed size in CSS pixels; its raster has
+  // that many device pixels in each direction.
+  picture.width = Math.round(picture.width * ratio);
+  picture.height = Math.round(picture.height * ratio);
   const pictureContext = picture.getContext('2d');
   const pictureImage = pictureContext.createImageData(picture.width, picture.height);
   const labelColor = labelColorFrom(getComputedStyle(document.getElementById('Form1')).color);
@@ -123,6 +153,9 @@ function startMainWindow() {
   document.getElementById('Button3').addEventListener('click', quit);
   const menuItem = document.getElementById('Oprogramu1');
   menuItem.addEventListener('click', showAboutWindow);
+  // A click on the menu leaves the focus where it was, as a window's menu bar does, so it comes
+  // back there when the About window closes.
+  menuItem.addEventListener('mousedown', (event) => event.preventDefault());
   // Alt+O chooses the menu item, as the underlined O says, while the window is there.
   window.addEventListener('keydown', (event) => {
     const plainAlt = event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey;
@@ -134,16 +167,7 @@ function startMainWindow() {
     showAboutWindow();
   });
 
-  // Moving the focus into a field selects its whole text, so that typing replaces it. A click
-  // into a field that has no focus yet selects too, instead of placing the caret.
-  for (const field of Object.values(fields)) {
-    field.addEventListener('focus', () => field.select());
-    field.addEventListener('mousedown', (event) => {
-      if (document.activeElement === field) return;
-      event.preventDefault();
-      field.focus();
-    });
-  }
+  for (const field of Object.values(fields)) selectWholeTextOnMovingIn(field);
 
   window.addEventListener(
       'languagechange',

@@ -33,10 +33,11 @@ QFont DesignFont(int pixelHeight, bool bold) {
   return font;
 }
 
-Form::Form(const QString& caption, QRect outerRect, QPalette::ColorRole background)
+Form::Form(const QString& caption, QRect outerRect, const QFont& font,
+           QPalette::ColorRole background)
     : scrollArea_(new QScrollArea), client_(new QWidget) {
   setWindowTitle(caption);
-  setFont(DesignFont(11));
+  setFont(font);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, palette.color(background));
   setPalette(palette);

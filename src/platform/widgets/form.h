@@ -16,8 +16,9 @@ namespace grafolin {
 // than its contents. Every attempt to close it first asks FormCloseQuery.
 class Form : public QWidget {
  public:
-  // outerRect is the window's designed place and size, frame included.
-  Form(const QString& caption, QRect outerRect, QPalette::ColorRole background);
+  // outerRect is the window's designed place and size, frame included; the controls take the
+  // window's font unless they have their own.
+  Form(const QString& caption, QRect outerRect, const QFont& font, QPalette::ColorRole background);
 
   // The widget the controls are placed on, in client coordinates.
   QWidget* Client() const { return client_; }

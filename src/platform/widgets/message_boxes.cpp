@@ -37,8 +37,8 @@ void ShowErrorBox(const QString& text) {
   RunOkBox(QMessageBox::Critical, text);
 }
 
-ModalResult ConfirmYesNo(const QString& text) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::NoButton);
+ModalResult ConfirmYesNo(const QString& caption, const QString& text) {
+  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton);
   // One role for both keeps them in the order they are added, whatever the desktop's
   // preferred button order; the box presses a button for its plain mnemonic key.
   QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::ActionRole);

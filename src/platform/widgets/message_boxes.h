@@ -10,10 +10,10 @@ enum class ModalResult { Yes, No };
 // and Esc press too. Returns when it is dismissed.
 void ShowMessage(const QString& text);
 
-// The "Confirm" box with the question icon and the buttons "&Yes" and "&No", left to right.
+// A box with the caption, the question icon and the buttons "&Yes" and "&No", left to right.
 // Yes is the default and has the focus, Esc and the box's own close box answer No, and Y and N
 // press the buttons.
-ModalResult ConfirmYesNo(const QString& text);
+ModalResult ConfirmYesNo(const QString& caption, const QString& text);
 
 // The error box: the application's title, the error icon and sound, one OK button.
 void ShowErrorBox(const QString& text);

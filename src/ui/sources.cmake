@@ -1,0 +1,13 @@
+# The windows' design as standard C++ tables: what the windows are built from and the web page
+# is generated from.
+set(GRAFOLIN_WINDOW_DESIGN_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/form1_design.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/form2_design.cpp
+)
+# The two windows on Qt, built from their design.
+set(GRAFOLIN_UI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Unit1.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Unit2.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/form_builder.cpp
+  ${GRAFOLIN_WINDOW_DESIGN_SOURCES}
+)

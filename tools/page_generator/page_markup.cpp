@@ -1,0 +1,118 @@
+#include "page_markup.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <vector>
+
+#include "page_ids.h"
+#include "text_escapes.h"
+
+namespace grafolin::page {
+
+namespace {
+
+using design::Control;
+using design::ControlKind;
+
+constexpr std::string_view kIndent = "    ";
+
+bool InTabOrder(const design::FormDesign& form, const Control& control) {
+  return std::find(form.tabOrder.begin(), form.tabOrder.end(), control.name) != form.tabOrder.end();
+}
+
+// A tab order naming a control the window does not have is a fault in the design.
+const Control& ControlNamed(const design::FormDesign& form, std::string_view name) {
+  const auto found = std::find_if(form.controls.begin(), form.controls.end(),
+                                  [name](const Control& c) { return c.name == name; });
+  if (found == form.controls.end()) std::abort();
+  return *found;
+}
+
+std::vector<const Control*> DocumentOrder(const design::FormDesign& form) {
+  std::vector<const Control*> order;
+  auto nextInTabOrder = form.tabOrder.begin();
+  for (const Control& control : form.controls) {
+    order.push_back(InTabOrder(form, control) ? &ControlNamed(form, *nextInTabOrder++) : &control);
+  }
+  return order;
+}
+
+std::string Attribute(std::string_view name, std::string_view value) {
+  return " " + std::string(name) + "=\"" + HtmlEscaped(value) + "\"";
+}
+
+std::string Element(std::string_view tag, std::string attributes, std::string_view text) {
+  return "<" + std::string(tag) + attributes + ">" + HtmlEscaped(text) + "</" + std::string(tag) +
+         ">";
+}
+
+std::string ControlElement(const design::FormDesign& form, const Control& c, PageWindow window) {
+  const std::string id = Attribute("id", ElementId(form, c.name));
+  switch (c.kind) {
+    case ControlKind::Label:
+      if (c.focusControl.empty()) return Element("p", id, c.text);
+      return Element("label", id + Attribute("for", ElementId(form, c.focusControl)), c.text);
+    case ControlKind::Heading:
+      return Element("h1", id, c.text);
+    case ControlKind::Picture:
+      return Element("canvas",
+                     id + Attribute("width", std::to_string(c.bounds.width)) +
+                         Attribute("height", std::to_string(c.bounds.height)) +
+                         Attribute("role", "img") + Attribute("aria-label", c.accessibleName),
+                     "");
+    case ControlKind::Field:
+      return "<input" + id + Attribute("type", "text") + Attribute("value", c.text) +
+             Attribute("autocomplete", "off") + Attribute("spellcheck", "false") + ">";
+    case ControlKind::Button:
+      return Element("button",
+                     id + (window == PageWindow::Main ? Attribute("type", "button")
+                                                      : Attribute("value", "close")),
+                     c.text);
+    case ControlKind::Memo: {
+      // The parser drops a newline straight after the start tag, so one that begins the text
+      // needs another before it.
+      const std::string leading = c.text.starts_with('\n') ? "\n" : "";
+      // A memo is named by its window's caption, which the page's box template gives this id.
+      return "<textarea" + id + Attribute("aria-labelledby", std::string(form.name) + "Caption") +
+             Attribute("spellcheck", "false") + ">" + leading + HtmlEscaped(c.text) + "</textarea>";
+    }
+  }
+  std::abort();
+}
+
+}  // namespace
+
+std::string ControlsMarkup(const design::FormDesign& form, PageWindow window) {
+  std::string markup;
+  for (const Control* control : DocumentOrder(form)) {
+    markup.append(kIndent).append(ControlElement(form, *control, window)).append("\n");
+  }
+  return markup;
+}
+
+std::string MenuMarkup(const design::Menu& menu) {
+  std::string markup = "  <nav" + Attribute("id", menu.name) + " class=\"menu-bar\">\n";
+  for (const design::MenuItem& item : menu.items) {
+    const std::size_t amp = item.caption.find('&');
+    std::string caption;
+    std::string shortcut;
+    if (amp == std::string_view::npos || amp + 1 == item.caption.size()) {
+      caption = HtmlEscaped(item.caption);
+    } else {
+      const std::string_view key = item.caption.substr(amp + 1, 1);
+      caption = HtmlEscaped(item.caption.substr(0, amp)) + "<u>" + HtmlEscaped(key) + "</u>" +
+                HtmlEscaped(item.caption.substr(amp + 2));
+      shortcut = Attribute(
+          "aria-keyshortcuts",
+          "Alt+" +
+              std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])))));
+    }
+    // The menu is reached with its Alt key, not with Tab.
+    markup.append(kIndent).append("<button type=\"button\"" + Attribute("id", item.name) +
+                                  shortcut + " tabindex=\"-1\">" + caption + "</button>\n");
+  }
+  return markup + "  </nav>\n";
+}
+
+}  // namespace grafolin::page
