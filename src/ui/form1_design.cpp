@@ -1,5 +1,7 @@
 #include "ui/form1_design.h"
 
+#include "core/designed_picture_size.h"
+
 namespace grafolin::design {
 
 namespace {
@@ -25,7 +27,7 @@ constexpr Control kControls[] = {
      .background = 0xC0C0C0},
     {.name = "obrazek",
      .kind = ControlKind::Picture,
-     .bounds = {120, 72, 657, 441},
+     .bounds = {120, 72, kDesignedPictureWidth, kDesignedPictureHeight},
      .accessibleName = "Graf"},
     {.name = "Label5",
      .kind = ControlKind::Label,
