@@ -190,6 +190,28 @@ TEST(BuiltinFontTest, EveryTableCharacterHasItsOwnGlyphInsideItsCell) {
   }
 }
 
+// Labels are kept inside the picture by their ink box, so it must be the drawn pixels' own.
+TEST(BuiltinFontTest, InkBoundsAreTheDrawnPixelsBox) {
+  const char* const texts[] = {"9", "-9", "x", "y", "1e9", "-1,23456789012346E17", "Ťý",
+                               "\xFF", " "};
+  for (int size : BuiltinFont::PixelSizes()) {
+    const BuiltinFont& font = BuiltinFont::Nearest(size);
+    for (const char* text : texts) {
+      SCOPED_TRACE(testing::Message() << size << " px, \"" << text << "\"");
+      const InkBox drawn = InkOf(font, text);
+      const BuiltinFont::InkBox bounds = font.InkBounds(text);
+      if (drawn.Empty()) {
+        EXPECT_LE(bounds.right, bounds.left);
+        continue;
+      }
+      EXPECT_EQ(bounds.left, drawn.left);
+      EXPECT_EQ(bounds.top, drawn.top);
+      EXPECT_EQ(bounds.right, drawn.right + 1);
+      EXPECT_EQ(bounds.bottom, drawn.bottom + 1);
+    }
+  }
+}
+
 TEST(BuiltinFontTest, GlyphsKeepTheirShapes) {
   for (int size : BuiltinFont::PixelSizes()) {
     SCOPED_TRACE(testing::Message() << size << " px");

@@ -109,15 +109,24 @@ TEST_F(DrawGraphTest, SecondGraphDrawsOverTheFirstInBlack) {
   EXPECT_FALSE(Ink(image, PixelRect{338, 2, 20, 16}, kBlack).Empty()) << "27";
 }
 
-TEST_F(DrawGraphTest, ConstantGraphIsAThickLineAtTheTopOrBelowThePicture) {
-  const Canvas& above = Draw(Input("0", "1", "-3", "3"));
-  EXPECT_EQ(above.Pixel(100, 0), kBlack);
-  EXPECT_EQ(above.Pixel(100, 1), kBlack);
-  EXPECT_NE(above.Pixel(100, 2), kBlack);
-
-  Picture fresh(W, H);
-  DrawGraph(Input("0", "-1", "-3", "3"), W, H, fresh);
-  EXPECT_EQ(CountInRow(fresh.GetCanvas(), H - 1, kBlack), 1) << "only the axis";
+// A constant lies on the edge of its range; its whole 3-pixel line stays in the picture, on the
+// top rows for a > 0 and the bottom rows for a < 0.
+TEST_F(DrawGraphTest, ConstantGraphIsAWholeThickLineAtTheTopOrBottom) {
+  const struct {
+    const char* a;
+    int firstRow;
+  } cases[] = {{"1", 0}, {"-1", H - 3}, {"2.5", 0}, {"-1e-300", H - 3}};
+  for (const auto& c : cases) {
+    Picture fresh(W, H);
+    DrawGraph(Input("0", c.a, "-3", "3"), W, H, fresh);
+    const Canvas& image = fresh.GetCanvas();
+    for (int y = c.firstRow - 1; y <= c.firstRow + 3; ++y) {
+      if (y < 0 || y >= H) continue;
+      const bool inLine = y >= c.firstRow && y < c.firstRow + 3;
+      EXPECT_EQ(image.Pixel(100, y) == kBlack, inLine) << "a = " << c.a << ", row " << y;
+    }
+    EXPECT_GE(CountInRow(image, c.firstRow + 1, kBlack), W - 1) << "a = " << c.a;
+  }
 }
 
 TEST_F(DrawGraphTest, NarrowRangeHasOneHorizontalTick) {

@@ -1,23 +1,56 @@
 #include "core/draw_graph.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
 #include "core/Fce.h"
 #include "core/axis_ticks.h"
 #include "platform/number_text/float_to_str.h"
+#include "platform/raster/builtin_font.h"
 
 namespace grafolin {
 
 namespace {
 
+// The labels' offsets are designed pixels at 96 dots per inch; on a denser display the text
+// grows, and so must the gaps between it, the axes and the edges, or a label runs into an axis
+// or out of the picture.
+int Scaled(const Canvas& canvas, int designed) {
+  return static_cast<int>(std::lround(designed * canvas.TextScale()));
+}
+
+// The corner that keeps ink from inkStart to inkEnd (relative to the corner) short of the
+// edge at `size`, moving it back no further than to where the ink starts at 0.
+int KeptInside(int corner, int inkStart, int inkEnd, int size) {
+  const long long inside = std::max<long long>(static_cast<long long>(size) - inkEnd, -inkStart);
+  return static_cast<int>(std::min<long long>(corner, inside));
+}
+
+// A label whose ink would run past the right or bottom edge moves left or up just enough to
+// show whole: a cut label can read as another number ("-9" as "9"). One wider than the
+// picture starts at the left edge, so it is its end that is lost. Labels never move right or
+// down, so one that fits stays where it is.
+void DrawLabel(Canvas& canvas, int x, int y, std::string_view text, int W, int H) {
+  const BuiltinFont::InkBox ink = canvas.Font().InkBounds(text);
+  if (ink.right > ink.left) {
+    x = KeptInside(x, ink.left, ink.right, W);
+    y = KeptInside(y, ink.top, ink.bottom, H);
+  }
+  canvas.TextOut(x, y, text);
+}
+
 void DrawLabels(Canvas& canvas, const GraphInput& g, Extended Ymin, Extended Ymax, int W, int H) {
   const int cx = W / 2;
   const int b = (H + 2) / 2;
-  canvas.TextOut(5, b + 5, g.XminText);
-  canvas.TextOut(W - 14, b + 5, g.XmaxText);
-  canvas.TextOut(cx + 10, H - 16, FloatToStr(Ymin));
-  canvas.TextOut(cx + 10, 2, FloatToStr(Ymax));
-  canvas.TextOut(cx + 5, b + 5, "0");
-  canvas.TextOut(W - 14, b - 18, "x");
-  canvas.TextOut(cx - 10, 1, "y");
+  const auto s = [&canvas](int designed) { return Scaled(canvas, designed); };
+  DrawLabel(canvas, s(5), b + s(5), g.XminText, W, H);
+  DrawLabel(canvas, W - s(14), b + s(5), g.XmaxText, W, H);
+  DrawLabel(canvas, cx + s(10), H - s(16), FloatToStr(Ymin), W, H);
+  DrawLabel(canvas, cx + s(10), s(2), FloatToStr(Ymax), W, H);
+  DrawLabel(canvas, cx + s(5), b + s(5), "0", W, H);
+  DrawLabel(canvas, W - s(14), b - s(18), "x", W, H);
+  DrawLabel(canvas, cx - s(10), s(1), "y", W, H);
 }
 
 // One LineTo per pixel, as the axes have always been drawn: the horizontal one stops a pixel
@@ -40,7 +73,10 @@ void DrawCurve(Canvas& canvas, const GraphInput& g, Extended Ymin, Extended Ymax
     const Extended x = (Extended(i) * xSpan) / Extended(W - 1) + g.Xmin;
     const Extended y = IntegerPower(g.n, x) * g.a;
     const Extended fromTop = Extended(1) - (y - Ymin) / ySpan;
-    const int row = static_cast<int>(Round(fromTop * Extended(H + 1)));
+    int row = static_cast<int>(Round(fromTop * Extended(H + 1)));
+    // A constant lies on the range's very edge, where the 3-pixel pen would leave the picture
+    // (wholly, at H + 1, for a < 0): it is drawn on the last rows that show it whole.
+    if (g.n == 0 && H >= 3) row = std::clamp(row, 1, H - 2);
     if (i == 0) {
       canvas.MoveTo(0, row);
     } else {

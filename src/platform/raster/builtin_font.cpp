@@ -94,6 +94,27 @@ int BuiltinFont::TextWidth(std::string_view s) const {
   return static_cast<int>(std::min<long long>(width, INT_MAX));
 }
 
+BuiltinFont::InkBox BuiltinFont::InkBounds(std::string_view s) const {
+  long long left = 0, top = 0, right = 0, bottom = 0, pen = 0;
+  bool inked = false;
+  for (std::size_t at = 0; at < s.size() && pen < INT_MAX;) {
+    const BuiltinGlyph& glyph = GlyphFor(*table_, NextCodePoint(s, at));
+    if (glyph.width > 0 && glyph.height > 0) {
+      const long long glyphLeft = pen + glyph.left;
+      left = inked ? std::min(left, glyphLeft) : glyphLeft;
+      top = inked ? std::min<long long>(top, glyph.top) : glyph.top;
+      right = inked ? std::max(right, glyphLeft + glyph.width) : glyphLeft + glyph.width;
+      bottom =
+          inked ? std::max<long long>(bottom, glyph.top + glyph.height) : glyph.top + glyph.height;
+      inked = true;
+    }
+    pen += glyph.advance;
+  }
+  if (!inked) return {};
+  const auto clamp = [](long long v) { return static_cast<int>(std::min<long long>(v, INT_MAX)); };
+  return {clamp(left), clamp(top), clamp(right), clamp(bottom)};
+}
+
 void BuiltinFont::Draw(std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride, int x,
                        int y, std::string_view s, std::uint32_t color) const {
   // Every glyph lies inside its cell, so a cell wholly above or below the raster shows nothing.

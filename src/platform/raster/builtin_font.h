@@ -25,6 +25,18 @@ class BuiltinFont {
   int Ascent() const;
   // The width of the text cell of s: the sum of its characters' advances (INT_MAX at most).
   int TextWidth(std::string_view s) const;
+
+  // Where the pixels of a text lie, relative to the top-left corner of its cell: columns left
+  // to right - 1, rows top to bottom - 1. Empty (right <= left) for a text without ink.
+  struct InkBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+  };
+  // The smallest box holding every glyph pixel of s, so that a label can be kept inside a
+  // picture by its ink rather than its cell. Coordinates stop at INT_MAX.
+  InkBox InkBounds(std::string_view s) const;
   // Sets the glyph pixels of s to color in a row-major raster of 32-bit pixels (stride in
   // pixels), with the top-left corner of the text cell at (x, y); whatever falls outside the
   // raster is clipped. The background is left as it is.

@@ -39,6 +39,8 @@ class Canvas {
   void SetBrushColor(Color color) { brushColor_ = color; }
   Color BrushColor() const { return brushColor_; }
   Point PenPos() const { return penPos_; }
+  // Display pixels per designed pixel: what the text sizes are scaled by.
+  double TextScale() const { return textScale_; }
   // The font text is drawn in now.
   const BuiltinFont& Font() const;
 
