@@ -42,10 +42,14 @@ TEST(TextEscapesTest, TextsKeepEveryCharacterInHtmlAndJson) {
   EXPECT_EQ(JsonString("\"\\\n\x01 ž  "), "\"\\\"\\\\\\n\\u0001 ž  \"");
 }
 
-// The page's tab order is its document order: the controls Tab visits are written in its order,
-// in the places the designer's order gives such controls.
-TEST(PageMarkupTest, ControlsTheTabKeyVisitsAreWrittenInItsOrder) {
+// The page's tab order and reading order are its document order: texts naming nothing, then the
+// controls Tab visits in its order, each after its label, then the picture.
+TEST(PageMarkupTest, ControlsAreWrittenInTheTabKeysOrderWithTheirLabels) {
   constexpr design::Control kControls[] = {
+      {.name = "Label9", .kind = design::ControlKind::Label, .bounds = {0, 0, 9, 9}, .text = "n",
+       .focusControl = "Second"},
+      {.name = "Picture9", .kind = design::ControlKind::Picture, .bounds = {0, 0, 9, 9},
+       .accessibleName = "P"},
       {.name = "Second", .kind = design::ControlKind::Field, .bounds = {0, 0, 9, 9}},
       {.name = "Caption", .kind = design::ControlKind::Label, .bounds = {0, 0, 9, 9}, .text = "&"},
       {.name = "First", .kind = design::ControlKind::Button, .bounds = {0, 0, 9, 9}, .text = "b"},
@@ -60,10 +64,14 @@ TEST(PageMarkupTest, ControlsTheTabKeyVisitsAreWrittenInItsOrder) {
                                    .controls = kControls,
                                    .tabOrder = kTabOrder};
   EXPECT_EQ(ControlsMarkup(form, PageWindow::Main),
-            "    <button id=\"First\" type=\"button\">b</button>\n"
             "    <p id=\"Caption\">&amp;</p>\n"
+            "    <button id=\"First\" type=\"button\">b</button>\n"
+            "    <label id=\"Label9\" for=\"Second\">n</label>\n"
             "    <input id=\"Second\" type=\"text\" value=\"\" autocomplete=\"off\" "
-            "spellcheck=\"false\">\n");
+            "autocapitalize=\"off\" autocorrect=\"off\" spellcheck=\"false\">\n"
+            "    <canvas id=\"Picture9\" width=\"9\" height=\"9\" role=\"img\" aria-label=\"P\" "
+            "aria-describedby=\"Picture9Description\"></canvas>\n"
+            "    <p id=\"Picture9Description\" hidden>Graf je prázdný.</p>\n");
 }
 
 TEST(PageMarkupTest, MenuItemsShowAndTakeTheirAltKeys) {

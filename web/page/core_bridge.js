@@ -47,6 +47,17 @@ class GraphCore {
 
   clear() { this.module._grafolin_clear(); }
 
+  // A new raster of this size and text scale, with the graphs drawn since the last Clear drawn
+  // on it again.
+  resizePicture(width, height, textScale) {
+    this.module._grafolin_resize_picture(width, height, textScale);
+  }
+
+  // What the picture shows, in the window's words, after the last Draw or Clear.
+  get pictureDescription() {
+    return this.module.UTF8ToString(this.module._grafolin_picture_description());
+  }
+
   get pictureVisible() { return this.module._grafolin_picture_visible() !== 0; }
 
   get hasRaster() { return this.module._grafolin_picture_has_raster() !== 0; }
