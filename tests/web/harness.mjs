@@ -163,7 +163,8 @@ export function firstDifference(actual, expected) {
   return null;
 }
 
-const AXE_SOURCE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const AXE_SOURCE =
+    readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 // What axe-core finds wrong with the page as it stands, as 'rule: selector' lines. The page's own
 // policy allows no script of the test's, so axe runs as the browser's tools run code.

@@ -815,7 +815,8 @@ describe('bad input and privacy', () => {
           }
           return paths;
         });
-        assert.deepEqual(cached.sort(), [...new Set(PAGE_FILES)].filter((p) => p !== '/sw.js').sort());
+        const pageFiles = [...new Set(PAGE_FILES)].filter((path) => path !== '/sw.js');
+        assert.deepEqual(cached.sort(), pageFiles.sort());
         assert.deepEqual(await page.cookies(), []);
         assert.deepEqual(errors, []);
         await page.close();
@@ -835,7 +836,8 @@ async function shownPictureSize(page, ratio) {
   await page.waitForFunction(
       (r) => {
         const c = document.getElementById('obrazek');
-        return c.width === Math.round(c.clientWidth * r) && c.height === Math.round(c.clientHeight * r);
+        return c.width === Math.round(c.clientWidth * r) &&
+            c.height === Math.round(c.clientHeight * r);
       },
       {}, ratio);
   return page.$eval('#obrazek', (c) => `${c.clientWidth}x${c.clientHeight}`);
@@ -895,12 +897,13 @@ describe('phones, offline, accessibility and policy', () => {
         await onPhone(page, LANDSCAPE_PHONE);
         await shownPictureSize(page, LANDSCAPE_PHONE[2]);
         const landscape = await layout();
-        assert.deepEqual(landscape, {smallTexts: [], smallControls: [], sideways: false, outOfView: []});
+        assert.deepEqual(
+            landscape, {smallTexts: [], smallControls: [], sideways: false, outOfView: []});
         assert.deepEqual(errors, []);
         await page.close();
       });
 
-  test('at 300 % zoom the About window shows and closes with its button or its close box', async () => {
+  test('at 300 % zoom the About window shows and closes with its button or close box', async () => {
     const {page, errors} = await openPage(browser);
     // A 900x640 window zoomed to 300 %.
     await page.setViewport({width: 300, height: 213, deviceScaleFactor: 3});
@@ -912,7 +915,8 @@ describe('phones, offline, accessibility and policy', () => {
         const {left, top, right, bottom} = d.getBoundingClientRect();
         return {left, top, right, bottom};
       });
-      assert.ok(box.left >= 0 && box.top >= 0 && box.right <= 300 && box.bottom <= 213, JSON.stringify(box));
+      const inside = box.left >= 0 && box.top >= 0 && box.right <= 300 && box.bottom <= 213;
+      assert.ok(inside, JSON.stringify(box));
       await page.click(closer);
       await waitForNoDialog(page);
     }
@@ -966,7 +970,8 @@ describe('phones, offline, accessibility and policy', () => {
       });
 
   // The heading's red on silver is the design's colour and stays, below the contrast axe asks.
-  const DESIGNED_CONTRAST = `color-contrast: #${FORM1.controls.find((c) => c.kind === 'heading').id}`;
+  const heading = FORM1.controls.find((c) => c.kind === 'heading');
+  const DESIGNED_CONTRAST = `color-contrast: #${heading.id}`;
 
   test('axe finds nothing wrong at the start, after Draw, and in every box', async () => {
     for (const screen of [null, PORTRAIT_PHONE]) {
@@ -1011,7 +1016,6 @@ describe('phones, offline, accessibility and policy', () => {
       image.src = 'data:image/gif;base64,R0lGODlhAQABAAAAACw=';
       document.body.append(image);
     });
-    await page.waitForFunction((count) => true, {}, 0);
     await new Promise((resolve) => setTimeout(resolve, 200));
     assert.equal(errors.filter((e) => e.startsWith('CSP: img-src')).length, 1, errors.join('\n'));
     await page.close();
