@@ -62,11 +62,12 @@ class GraphCore {
 
   get hasRaster() { return this.module._grafolin_picture_has_raster() !== 0; }
 
-  // Copies the raster into imageData (width x height); false while there is no raster.
-  copyRasterInto(imageData) {
+  // The raster (width x height) as an ImageData over the core's memory, to be put on a canvas
+  // at once, before the core runs again; null while there is no raster.
+  rasterImage(width, height) {
     const address = this.module._grafolin_rgba_pixels();
-    if (address === 0) return false;
-    imageData.data.set(this.module.HEAPU8.subarray(address, address + imageData.data.length));
-    return true;
+    if (address === 0) return null;
+    const bytes = new Uint8ClampedArray(this.module.HEAPU8.buffer, address, width * height * 4);
+    return new ImageData(bytes, width, height);
   }
 }

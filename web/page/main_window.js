@@ -120,7 +120,6 @@ function startMainWindow() {
   picture.width = raster.width;
   picture.height = raster.height;
   const pictureContext = picture.getContext('2d');
-  let pictureImage = pictureContext.createImageData(picture.width, picture.height);
   const labelColor = labelColorFrom(getComputedStyle(document.getElementById('Form1')).color);
   // A browser that cannot run the core (no WebAssembly, or none of its exceptions) is told so
   // once, and the commands then do nothing.
@@ -133,7 +132,8 @@ function startMainWindow() {
   // The canvas shows the raster once there is one, and only while the picture is visible; the
   // description says what it shows.
   const showPicture = (core) => {
-    if (core.copyRasterInto(pictureImage)) pictureContext.putImageData(pictureImage, 0, 0);
+    const image = core.rasterImage(picture.width, picture.height);
+    if (image) pictureContext.putImageData(image, 0, 0);
     picture.classList.toggle('hidden', !core.pictureVisible);
     description.textContent = core.pictureDescription;
   };
@@ -153,7 +153,6 @@ function startMainWindow() {
     core.resizePicture(raster.width, raster.height, raster.ratio);
     picture.width = raster.width;
     picture.height = raster.height;
-    pictureImage = pictureContext.createImageData(picture.width, picture.height);
     showPicture(core);
   };
   const askToFitPicture = () => {
