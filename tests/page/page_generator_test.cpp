@@ -5,8 +5,10 @@
 
 #include "page_ids.h"
 #include "page_markup.h"
+#include "page_metadata.h"
 #include "page_template.h"
 #include "text_escapes.h"
+#include "ui/form1_design.h"
 #include "ui/form2_design.h"
 
 namespace grafolin::page {
@@ -46,9 +48,14 @@ TEST(TextEscapesTest, TextsKeepEveryCharacterInHtmlAndJson) {
 // controls Tab visits in its order, each after its label, then the picture.
 TEST(PageMarkupTest, ControlsAreWrittenInTheTabKeysOrderWithTheirLabels) {
   constexpr design::Control kControls[] = {
-      {.name = "Label9", .kind = design::ControlKind::Label, .bounds = {0, 0, 9, 9}, .text = "n",
+      {.name = "Label9",
+       .kind = design::ControlKind::Label,
+       .bounds = {0, 0, 9, 9},
+       .text = "n",
        .focusControl = "Second"},
-      {.name = "Picture9", .kind = design::ControlKind::Picture, .bounds = {0, 0, 9, 9},
+      {.name = "Picture9",
+       .kind = design::ControlKind::Picture,
+       .bounds = {0, 0, 9, 9},
        .accessibleName = "P"},
       {.name = "Second", .kind = design::ControlKind::Field, .bounds = {0, 0, 9, 9}},
       {.name = "Caption", .kind = design::ControlKind::Label, .bounds = {0, 0, 9, 9}, .text = "&"},
@@ -87,6 +94,14 @@ TEST(PageMarkupTest, MenuItemsShowAndTakeTheirAltKeys) {
 TEST(PageIdsTest, AnotherWindowsControlsSharingAMainWindowNameGetTheirWindowsName) {
   EXPECT_EQ(ElementId(design::kForm2, "Button1"), "Form2Button1");
   EXPECT_EQ(ElementId(design::kForm2, "Memo1"), "Memo1");
+}
+
+// Search results and installed apps show the About text's first paragraph on one line.
+TEST(PageMetadataTest, TheDescriptionIsTheAboutTextsFirstParagraphAndTheThemeTheHeadings) {
+  EXPECT_EQ(PageDescription(design::kForm2),
+            "Program vykresluje grafy mocninných funkcí pro kladná n. Meze na ose x je nutno "
+            "volit symetricky, meze na ose y se dopočítávají automaticky.");
+  EXPECT_EQ(ThemeColor(design::kForm1), "#c0c0c0");
 }
 
 }  // namespace
