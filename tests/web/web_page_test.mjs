@@ -831,15 +831,17 @@ async function onPhone(page, [width, height, ratio]) {
   await page.setViewport({width, height, deviceScaleFactor: ratio, isMobile: true, hasTouch: true});
 }
 
-// The picture's size as shown, 'WxH' in CSS pixels, once the page has fitted it to the screen.
-async function shownPictureSize(page, ratio) {
+// The picture's size as shown, 'WxH' in CSS pixels, once the page has fitted it to the screen:
+// its raster at the ratio, and its size another than `before` when the screen changed.
+async function shownPictureSize(page, ratio, before = null) {
   await page.waitForFunction(
-      (r) => {
+      (r, previous) => {
         const c = document.getElementById('obrazek');
-        return c.width === Math.round(c.clientWidth * r) &&
+        return `${c.clientWidth}x${c.clientHeight}` !== previous &&
+            c.width === Math.round(c.clientWidth * r) &&
             c.height === Math.round(c.clientHeight * r);
       },
-      {}, ratio);
+      {}, ratio, before);
   return page.$eval('#obrazek', (c) => `${c.clientWidth}x${c.clientHeight}`);
 }
 
@@ -855,9 +857,10 @@ describe('phones, offline, accessibility and policy', () => {
         await page.click('#Button1');
         await setFields(page, {n: '3', a: '0.5'});
         await page.click('#Button1');
+        let size = null;
         for (const phone of [PORTRAIT_PHONE, LANDSCAPE_PHONE]) {
           await onPhone(page, phone);
-          const size = await shownPictureSize(page, phone[2]);
+          size = await shownPictureSize(page, phone[2], size);
           assert.notEqual(size, '657x441', `${phone}: the picture fits the screen`);
           assertSamePicture(
               await canvasPicture(page), renderedPicture(renderer, groups, {size, scale: phone[2]}),
@@ -894,8 +897,9 @@ describe('phones, offline, accessibility and policy', () => {
         const portrait = await layout();
         assert.deepEqual(
             [portrait.smallTexts, portrait.smallControls, portrait.sideways], [[], [], false]);
+        const upright = await shownPictureSize(page, PORTRAIT_PHONE[2]);
         await onPhone(page, LANDSCAPE_PHONE);
-        await shownPictureSize(page, LANDSCAPE_PHONE[2]);
+        await shownPictureSize(page, LANDSCAPE_PHONE[2], upright);
         const landscape = await layout();
         assert.deepEqual(
             landscape, {smallTexts: [], smallControls: [], sideways: false, outOfView: []});
