@@ -91,9 +91,15 @@ web-serve: web
 $(WEB_TEST_PACKAGES): tests/web/package.json tests/web/package-lock.json
 	cd tests/web && npm ci --no-audit --no-fund
 
-# The page's size and speed in headless Chromium.
-web-bench: web $(WEB_TEST_PACKAGES)
+# The page's size and speed in headless Chromium, and its Lighthouse scores. Lighthouse, pinned
+# by bench/'s lock file, is a benchmark tool only: no test needs it.
+WEB_BENCH_PACKAGES = bench/node_modules/.package-lock.json
+$(WEB_BENCH_PACKAGES): bench/package.json bench/package-lock.json
+	cd bench && npm ci --no-audit --no-fund
+
+web-bench: web $(WEB_TEST_PACKAGES) $(WEB_BENCH_PACKAGES)
 	node bench/web_budgets.mjs $(WEB_DIR)
+	node bench/lighthouse_scores.mjs $(WEB_DIR)
 
 # The drawing is timed on both extended engines: the x87 unit's, then the software one's.
 bench: build

@@ -1,9 +1,13 @@
-// The web page's size and speed: what a browser downloads (gzip), the time from navigation to
-// the first graph on the canvas in headless Chromium, one Draw, and the answer to a megabyte
-// pasted into a field.   node bench/web_budgets.mjs SITE_DIR   (make web-bench)
+// The web page's size and speed: what a browser downloads (gzip), manifest, icons and service
+// worker included; the time from navigation to the first graph on the canvas in headless
+// Chromium, cold and warm, from the network and from the service worker, each beside the time a
+// blank page (bench/blank_page) takes to a canvas painted on load; one Draw; and the answer to a
+// megabyte pasted into a field.
+//   node bench/web_budgets.mjs SITE_DIR   (make web-bench)
 
 import {readFileSync} from 'node:fs';
-import {join} from 'node:path';
+import {dirname, join} from 'node:path';
+import {fileURLToPath} from 'node:url';
 import {gzipSync} from 'node:zlib';
 
 import {launchChromium, openPage, serveSite} from '../tests/web/harness.mjs';
@@ -13,21 +17,32 @@ if (!siteDir) {
   console.error('usage: node bench/web_budgets.mjs SITE_DIR');
   process.exit(2);
 }
+const DOWNLOAD_BUDGET_KB = 100;
+const FIRST_GRAPH_BUDGET_RATIO = 2;
+const RUNS = 11;
 
 const median = (values) => [...values].sort((x, y) => x - y)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(2)} ms`;
 
+// Every file of the page, as its service worker keeps them, and the worker itself.
+const swText = readFileSync(join(siteDir, 'sw.js'), 'utf8');
+const files = JSON.parse(swText.match(/const FILES = (\[.*\]);/)[1])
+                  .filter((file) => file !== './')
+                  .concat('sw.js');
 let total = 0;
-for (const file of ['index.html', 'style.css', 'grafolin.js', 'grafolin.wasm']) {
+for (const file of files) {
   const bytes = readFileSync(join(siteDir, file));
   const gzipped = gzipSync(bytes, {level: 9}).length;
   total += gzipped;
-  console.log(`${file.padEnd(14)} ${String(bytes.length).padStart(7)} B, gzip ${gzipped} B`);
+  console.log(`${file.padEnd(24)} ${String(bytes.length).padStart(7)} B, gzip ${gzipped} B`);
 }
-console.log(`transferred (gzip)     ${(total / 1024).toFixed(1)} KB`);
+console.log(
+    `transferred (gzip)       ${(total / 1024).toFixed(1)} KB ` +
+    `(budget ${DOWNLOAD_BUDGET_KB} KB: ` +
+    `${total <= DOWNLOAD_BUDGET_KB * 1024 ? 'met' : 'EXCEEDED'})`);
 
 // Every putImageData is stamped, so that a graph counts as drawn once it is on the canvas;
-// Draw is pressed as soon as the page's script has run.
+// Draw is pressed as soon as the page's script has run (the blank page paints by itself).
 const STAMP_PAINTS = () => {
   window.paints = [];
   const put = CanvasRenderingContext2D.prototype.putImageData;
@@ -35,26 +50,77 @@ const STAMP_PAINTS = () => {
     put.apply(this, args);
     window.paints.push(performance.now());
   };
-  document.addEventListener('DOMContentLoaded', () => document.getElementById('Button1').click());
+  document.addEventListener(
+      'DOMContentLoaded', () => document.getElementById('Button1')?.click());
 };
 
+// Milliseconds from the start of a navigation in a new tab of `context` to the first paint.
+async function firstPaint(context, url, {bypassServiceWorker = false, stopWorkers = false} = {}) {
+  const {page} = await openPage(context);
+  if (bypassServiceWorker) await page.setBypassServiceWorker(true);
+  if (stopWorkers) {
+    const session = await page.createCDPSession();
+    await session.send('ServiceWorker.enable');
+    await session.send('ServiceWorker.stopAllWorkers');
+  }
+  await page.evaluateOnNewDocument(STAMP_PAINTS);
+  await page.goto(url);
+  await page.waitForFunction(() => window.paints.length > 0);
+  const time = await page.evaluate(() => window.paints[0]);
+  await page.close({runBeforeUnload: false});
+  return time;
+}
+
 const site = await serveSite(siteDir);
+const blank = await serveSite(join(dirname(fileURLToPath(import.meta.url)), 'blank_page'));
 const browser = await launchChromium();
 try {
-  const firstGraph = [];
-  for (let run = 0; run < 15; ++run) {
-    const {page} = await openPage(browser);
-    await page.evaluateOnNewDocument(STAMP_PAINTS);
-    await page.goto(site.url);
-    await page.waitForFunction(() => window.paints.length > 0);
-    // performance.now() counts from the start of the navigation.
-    firstGraph.push(await page.evaluate(() => window.paints[0]));
-    // The first runs warm the browser's caches of the page's script and module.
-    await page.close({runBeforeUnload: false});
+  // Each way of loading, the page and the blank page taken in turns, each in a context of its
+  // own: cold is a new profile every time; warm has the page's files in the browser's cache (the
+  // service worker passed by) or in the service worker's.
+  const ways = {
+    'cold, online': async (url) => {
+      const context = await browser.createBrowserContext();
+      const time = await firstPaint(context, url);
+      await context.close();
+      return time;
+    },
+    'warm, online (HTTP cache)': (url, context) =>
+        firstPaint(context, url, {bypassServiceWorker: true}),
+    'cold, service worker (stopped)': (url, context) =>
+        firstPaint(context, url, {stopWorkers: true}),
+    'warm, service worker': (url, context) => firstPaint(context, url),
+  };
+  console.log(`navigation to the first graph, median of ${RUNS}, beside the blank page:`);
+  for (const [way, load] of Object.entries(ways)) {
+    const contexts = {
+      page: await browser.createBrowserContext(),
+      blank: await browser.createBrowserContext(),
+    };
+    const urls = {page: site.url, blank: blank.url};
+    const times = {page: [], blank: []};
+    // Two loads first: the service worker installs and takes over, the caches fill.
+    for (const which of ['page', 'blank']) {
+      await firstPaint(contexts[which], urls[which]);
+      await firstPaint(contexts[which], urls[which]);
+    }
+    for (let run = 0; run < RUNS; ++run) {
+      for (const which of ['page', 'blank']) {
+        times[which].push(await load(urls[which], contexts[which]));
+      }
+    }
+    await contexts.page.close();
+    await contexts.blank.close();
+    const [page, blankPage] = [median(times.page), median(times.blank)];
+    const ratio = page / blankPage;
+    const verdict = way.startsWith('warm') ?
+        ` (budget ${FIRST_GRAPH_BUDGET_RATIO}: ` +
+            `${ratio <= FIRST_GRAPH_BUDGET_RATIO ? 'met' : 'EXCEEDED'})` :
+        '';
+    console.log(
+        `  ${way.padEnd(31)} page ${ms(page)}, blank ${ms(blankPage)}, ` +
+        `ratio ${ratio.toFixed(2)}${verdict}`);
   }
-  console.log(
-      `navigation to first graph: median ${ms(median(firstGraph.slice(5)))}, ` +
-      `first run ${ms(firstGraph[0])}`);
 
   const {page} = await openPage(browser);
   await page.evaluateOnNewDocument(STAMP_PAINTS);
@@ -98,4 +164,5 @@ try {
 } finally {
   await browser.close();
   await site.close();
+  await blank.close();
 }

@@ -1,7 +1,11 @@
-// The page's way into the graph core. The page keeps one picture for its whole life, as the
-// window does, so graphs are drawn over one another until Clear whitens the raster. The four
-// field texts are handed over as UTF-8 bytes in buffers owned here, because a text may be
-// megabytes long and may hold any character, NUL included.
+// The page's way into the graph core. The page keeps one picture, as the window does, so graphs
+// are drawn over one another until Clear whitens the raster. The four field texts are handed
+// over as UTF-8 bytes in buffers owned here, because a text may be megabytes long and may hold
+// any character, NUL included.
+//
+// Unlike the window's, the page's picture changes size when the page is turned or resized; it is
+// then made anew at the new size and the graphs drawn since the last Clear are drawn on it again,
+// from the field texts they were drawn with, so that it shows what it showed, at its new size.
 
 #include <emscripten/emscripten.h>
 
@@ -14,6 +18,7 @@
 #include <vector>
 
 #include "core/graph_commands.h"
+#include "core/graph_description.h"
 #include "platform/number_text/decimal_separator.h"
 
 namespace {
@@ -23,12 +28,27 @@ using namespace grafolin;
 // What a Draw ended with; the numbers are the page's too.
 enum class PageDrawOutcome : int { Drawn = 0, Rejected = 1, Fault = 2 };
 
+using Fields = std::array<std::string, 4>;  // n, a, Xmin, Xmax
+
+// What the picture went through since it was last whitened, for drawing it again at a new size.
+struct PictureHistory {
+  bool cleared = false;
+  // The labels' colour when it was whitened: the first graph's labels take the window's text
+  // colour, later ones black, and Clear does not change that.
+  Color fontColorWhenCleared = kBlack;
+  // Every Draw since then that drew something, a part cut short by a fault included.
+  std::vector<Fields> graphs;
+};
+
 struct Page {
-  std::array<std::string, 4> fieldTexts;  // n, a, Xmin, Xmax
+  Fields fieldTexts;
   std::optional<Picture> picture;
+  Color windowTextColor = kBlack;
+  PictureHistory history;
   std::vector<std::uint32_t> rgba;  // the raster as a canvas takes it
   std::string message;              // of the last rejection or fault
   InputField focus = InputField::N;
+  std::string description{kEmptyPictureDescription};
 };
 
 Page& ThePage() {
@@ -44,7 +64,25 @@ extern "C" {
 // the first graph's labels; called once, before anything else.
 EMSCRIPTEN_KEEPALIVE void grafolin_create_picture(int width, int height, double textScale,
                                                   std::uint32_t windowTextColor) {
-  ThePage().picture.emplace(width, height, windowTextColor, textScale);
+  Page& page = ThePage();
+  page.windowTextColor = windowTextColor;
+  page.picture.emplace(width, height, windowTextColor, textScale);
+}
+
+// A new picture of this size and text scale, showing what the old one showed. A graph whose
+// fault cut it short is cut short again, without a second report; the description stays, as
+// it tells the graph's numbers, not its pixels.
+EMSCRIPTEN_KEEPALIVE void grafolin_resize_picture(int width, int height, double textScale) {
+  Page& page = ThePage();
+  const bool visible = page.picture->Visible();
+  Picture& picture = page.picture.emplace(width, height, page.windowTextColor, textScale);
+  if (page.history.cleared) {
+    ClearPicture(picture);
+    picture.GetCanvas().SetFontColor(page.history.fontColorWhenCleared);
+  }
+  for (const auto& [n, a, Xmin, Xmax] : page.history.graphs)
+    DrawFromFields({n, a, Xmin, Xmax}, picture);
+  picture.SetVisible(visible);
 }
 
 EMSCRIPTEN_KEEPALIVE void grafolin_set_decimal_separator(const char* utf8) {
@@ -69,7 +107,14 @@ EMSCRIPTEN_KEEPALIVE int grafolin_draw() {
     page.focus = rejection->focus;
     return static_cast<int>(PageDrawOutcome::Rejected);
   }
-  if (const auto* stopped = std::get_if<DrawStopped>(&outcome)) {
+  const auto* stopped = std::get_if<DrawStopped>(&outcome);
+  const GraphDrawn* graph =
+      stopped ? (stopped->graph ? &*stopped->graph : nullptr) : &std::get<GraphDrawn>(outcome);
+  if (graph) {
+    page.description = DescribeGraph(*graph);
+    page.history.graphs.push_back(page.fieldTexts);
+  }
+  if (stopped) {
     page.message = stopped->fault.what();
     return static_cast<int>(PageDrawOutcome::Fault);
   }
@@ -78,7 +123,16 @@ EMSCRIPTEN_KEEPALIVE int grafolin_draw() {
 
 // The whole raster turns white and the picture is hidden until the next Draw.
 EMSCRIPTEN_KEEPALIVE void grafolin_clear() {
-  ClearPicture(*ThePage().picture);
+  Page& page = ThePage();
+  ClearPicture(*page.picture);
+  page.history = {
+      .cleared = true, .fontColorWhenCleared = page.picture->GetCanvas().FontColor(), .graphs = {}};
+  page.description = kEmptyPictureDescription;
+}
+
+// The picture's description for screen readers after the last Draw or Clear (UTF-8).
+EMSCRIPTEN_KEEPALIVE const char* grafolin_picture_description() {
+  return ThePage().description.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* grafolin_message() {

@@ -7,8 +7,8 @@
 #include <QShortcut>
 
 #include "core/graph_commands.h"
+#include "core/graph_description.h"
 #include "platform/number_text/decimal_separator.h"
-#include "platform/number_text/float_to_str.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/message_boxes.h"
 #include "platform/widgets/qt_bridge.h"
@@ -19,17 +19,6 @@
 namespace grafolin {
 
 namespace {
-
-const char* const kEmptyPictureDescription = "Graf je prázdný.";
-
-// What the last Draw added to the picture, in words.
-QString DescribeGraph(const GraphInput& g, Extended Ymax) {
-  return QString::fromUtf8(
-             "Poslední graf: y = a·x^n, n = %1, a = %2; x od %3 do %4, y od %5 do %6.")
-      .arg(g.n)
-      .arg(ToQString(FloatToStr(g.a)), ToQString(g.XminText), ToQString(g.XmaxText),
-           ToQString(FloatToStr(-Ymax)), ToQString(FloatToStr(Ymax)));
-}
 
 // Connects a control's event to a handler run through the application, which reports any
 // arithmetic fault that ends it.
@@ -62,7 +51,7 @@ TForm1::TForm1(TForm2& Form2)
   Button4 = controls.Get<PushButton>("Button4");
   Edit2 = controls.Get<TextField>("Edit2");
   SetOpeningFocus(Edit1);
-  obrazek->setAccessibleDescription(QString::fromUtf8(kEmptyPictureDescription));
+  obrazek->setAccessibleDescription(ToQString(kEmptyPictureDescription));
 
   // The picture leaves the program only through the keyboard, so the window looks as designed.
   OnEvent(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
@@ -106,7 +95,7 @@ void TForm1::Button1Click() {
   const GraphDrawn* graph =
       stopped ? (stopped->graph ? &*stopped->graph : nullptr) : &std::get<GraphDrawn>(outcome);
   if (graph) {
-    obrazek->setAccessibleDescription(DescribeGraph(graph->input, graph->Ymax));
+    obrazek->setAccessibleDescription(ToQString(DescribeGraph(*graph)));
     obrazek->update();
   }
   if (stopped) throw stopped->fault;
@@ -117,7 +106,7 @@ void TForm1::Button1Click() {
 void TForm1::Button4Click() {
   ClearPicture(obrazek->Picture());
   obrazek->Refresh();
-  obrazek->setAccessibleDescription(QString::fromUtf8(kEmptyPictureDescription));
+  obrazek->setAccessibleDescription(ToQString(kEmptyPictureDescription));
   Edit1->clear();
   Edit2->clear();
   Edit4->clear();

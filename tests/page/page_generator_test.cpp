@@ -5,8 +5,10 @@
 
 #include "page_ids.h"
 #include "page_markup.h"
+#include "page_metadata.h"
 #include "page_template.h"
 #include "text_escapes.h"
+#include "ui/form1_design.h"
 #include "ui/form2_design.h"
 
 namespace grafolin::page {
@@ -42,10 +44,19 @@ TEST(TextEscapesTest, TextsKeepEveryCharacterInHtmlAndJson) {
   EXPECT_EQ(JsonString("\"\\\n\x01 ž  "), "\"\\\"\\\\\\n\\u0001 ž  \"");
 }
 
-// The page's tab order is its document order: the controls Tab visits are written in its order,
-// in the places the designer's order gives such controls.
-TEST(PageMarkupTest, ControlsTheTabKeyVisitsAreWrittenInItsOrder) {
+// The page's tab order and reading order are its document order: texts naming nothing, then the
+// controls Tab visits in its order, each after its label, then the picture.
+TEST(PageMarkupTest, ControlsAreWrittenInTheTabKeysOrderWithTheirLabels) {
   constexpr design::Control kControls[] = {
+      {.name = "Label9",
+       .kind = design::ControlKind::Label,
+       .bounds = {0, 0, 9, 9},
+       .text = "n",
+       .focusControl = "Second"},
+      {.name = "Picture9",
+       .kind = design::ControlKind::Picture,
+       .bounds = {0, 0, 9, 9},
+       .accessibleName = "P"},
       {.name = "Second", .kind = design::ControlKind::Field, .bounds = {0, 0, 9, 9}},
       {.name = "Caption", .kind = design::ControlKind::Label, .bounds = {0, 0, 9, 9}, .text = "&"},
       {.name = "First", .kind = design::ControlKind::Button, .bounds = {0, 0, 9, 9}, .text = "b"},
@@ -60,10 +71,14 @@ TEST(PageMarkupTest, ControlsTheTabKeyVisitsAreWrittenInItsOrder) {
                                    .controls = kControls,
                                    .tabOrder = kTabOrder};
   EXPECT_EQ(ControlsMarkup(form, PageWindow::Main),
-            "    <button id=\"First\" type=\"button\">b</button>\n"
             "    <p id=\"Caption\">&amp;</p>\n"
+            "    <button id=\"First\" type=\"button\">b</button>\n"
+            "    <label id=\"Label9\" for=\"Second\">n</label>\n"
             "    <input id=\"Second\" type=\"text\" value=\"\" autocomplete=\"off\" "
-            "spellcheck=\"false\">\n");
+            "autocapitalize=\"off\" autocorrect=\"off\" spellcheck=\"false\">\n"
+            "    <canvas id=\"Picture9\" width=\"9\" height=\"9\" role=\"img\" aria-label=\"P\" "
+            "aria-describedby=\"Picture9Description\"></canvas>\n"
+            "    <p id=\"Picture9Description\" hidden>Graf je prázdný.</p>\n");
 }
 
 TEST(PageMarkupTest, MenuItemsShowAndTakeTheirAltKeys) {
@@ -79,6 +94,14 @@ TEST(PageMarkupTest, MenuItemsShowAndTakeTheirAltKeys) {
 TEST(PageIdsTest, AnotherWindowsControlsSharingAMainWindowNameGetTheirWindowsName) {
   EXPECT_EQ(ElementId(design::kForm2, "Button1"), "Form2Button1");
   EXPECT_EQ(ElementId(design::kForm2, "Memo1"), "Memo1");
+}
+
+// Search results and installed apps show the About text's first paragraph on one line.
+TEST(PageMetadataTest, TheDescriptionIsTheAboutTextsFirstParagraphAndTheThemeTheHeadings) {
+  EXPECT_EQ(PageDescription(design::kForm2),
+            "Program vykresluje grafy mocninných funkcí pro kladná n. Meze na ose x je nutno "
+            "volit symetricky, meze na ose y se dopočítávají automaticky.");
+  EXPECT_EQ(ThemeColor(design::kForm1), "#c0c0c0");
 }
 
 }  // namespace

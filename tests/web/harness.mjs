@@ -3,8 +3,9 @@
 // pictures to compare the page's canvas with.
 
 import {execFileSync} from 'node:child_process';
-import {existsSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {existsSync, mkdtempSync, readFileSync, rmSync, statSync} from 'node:fs';
 import {createServer} from 'node:http';
+import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import {extname, join, normalize} from 'node:path';
 import {PNG} from 'pngjs';
@@ -17,6 +18,9 @@ const CONTENT_TYPES = {
   '.css': 'text/css; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
 };
 
 // Serves the files of siteDir; `requests` lists every path asked for, in order.
@@ -26,11 +30,23 @@ export async function serveSite(siteDir) {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     requests.push(path);
     const file = normalize(join(siteDir, path === '/' ? 'index.html' : path));
-    if (!file.startsWith(normalize(siteDir)) || !existsSync(file)) {
+    if (!file.startsWith(normalize(siteDir)) || !existsSync(file) || !statSync(file).isFile()) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, {'Content-Type': CONTENT_TYPES[extname(file)] ?? 'text/plain'});
+    // As a plain static server answers: the file's time, and "not modified" to a browser that
+    // has it already.
+    const modified = statSync(file).mtime;
+    modified.setMilliseconds(0);
+    const since = Date.parse(request.headers['if-modified-since'] ?? '');
+    if (since >= modified.getTime()) {
+      response.writeHead(304).end();
+      return;
+    }
+    response.writeHead(200, {
+      'Content-Type': CONTENT_TYPES[extname(file)] ?? 'text/plain',
+      'Last-Modified': modified.toUTCString(),
+    });
     response.end(readFileSync(file));
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
@@ -59,14 +75,21 @@ export function launchChromium() {
   });
 }
 
-// A new tab at device pixel ratio 1, with every uncaught error and console error collected in
-// `errors`.
+// A new tab at device pixel ratio 1, with every uncaught error, console error and breach of the
+// page's Content-Security-Policy collected in `errors`.
 export async function openPage(browser, {locale} = {}) {
   const page = await browser.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(`uncaught: ${error.stack}`));
   page.on('console', (message) => {
     if (message.type() === 'error') errors.push(`console: ${message.text()}`);
+  });
+  // The browser reports a breach only to its own log, which puppeteer does not pass on.
+  await page.exposeFunction('reportPolicyViolation', (what) => errors.push(`CSP: ${what}`));
+  await page.evaluateOnNewDocument(() => {
+    document.addEventListener('securitypolicyviolation', (event) => {
+      window.reportPolicyViolation(`${event.violatedDirective} ${event.blockedURI}`);
+    });
   });
   await page.setViewport({width: 900, height: 640, deviceScaleFactor: 1});
   if (locale) {
@@ -83,14 +106,19 @@ export async function loadPage(page, url) {
 }
 
 // The picture grafolin-render draws for the given groups of four field texts, as RGBA rows.
-// scale is the device pixel ratio the page was drawn at.
-export function renderedPicture(renderer, groups, {separator = '.', scale = 1} = {}) {
+// scale is the device pixel ratio the page was drawn at, size the picture's 'WxH' in CSS pixels
+// when it is not the designed one.
+export function renderedPicture(renderer, groups, {separator = '.', scale = 1, size} = {}) {
   const dir = mkdtempSync(join(tmpdir(), 'grafolin-render-'));
   const output = join(dir, 'g.png');
+  const sizeOptions = size ? ['--size', size] : [];
   try {
     execFileSync(
         renderer,
-        ['--separator', separator, '--scale', String(scale), '-o', output, '--', ...groups.flat()],
+        [
+          '--separator', separator, '--scale', String(scale), ...sizeOptions, '-o', output, '--',
+          ...groups.flat()
+        ],
         {stdio: ['ignore', 'ignore', 'pipe']});
   } catch (error) {
     // Exit status 3 is an arithmetic fault, with the picture written as it stood.
@@ -133,4 +161,16 @@ export function firstDifference(actual, expected) {
     }
   }
   return null;
+}
+
+const AXE_SOURCE =
+    readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+// What axe-core finds wrong with the page as it stands, as 'rule: selector' lines. The page's own
+// policy allows no script of the test's, so axe runs as the browser's tools run code.
+export async function accessibilityProblems(page) {
+  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(AXE_SOURCE);
+  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
+  return violations.flatMap(
+      (violation) => violation.nodes.map((node) => `${violation.id}: ${node.target.join(' ')}`));
 }

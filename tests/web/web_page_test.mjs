@@ -28,6 +28,7 @@ const DESIGN = JSON.parse(readFileSync(join(siteDir, 'design.json'), 'utf8'));
 const {Form1: FORM1, Form2: FORM2} = DESIGN.forms;
 // The harness needs the npm packages, which make test installs.
 const {
+  accessibilityProblems,
   canvasPicture,
   firstDifference,
   launchChromium,
@@ -49,6 +50,11 @@ const START = {
   Xmin: '-3',
   Xmax: '3'
 };
+// Every file of the page, as the service worker lists them.
+const PAGE_FILES = JSON.parse(readFileSync(join(siteDir, 'sw.js'), 'utf8')
+                                  .match(/const FILES = (\[.*\]);/)[1])
+                       .map((file) => new URL(file, 'http://page/').pathname)
+                       .concat('/sw.js');
 const FIELD_IDS = {
   n: 'Edit1',
   a: 'Edit2',
@@ -338,6 +344,8 @@ describe('the picture', () => {
         ];
         for (const c of cases) {
           const {page, errors} = await openPage(browser);
+          // The style sheet is changed on its way from the server, not from the page's cache.
+          await page.setBypassServiceWorker(true);
           await page.setRequestInterception(true);
           page.on('request', async (request) => {
             if (!request.url().endsWith('/style.css')) return request.continue();
@@ -774,7 +782,7 @@ describe('bad input and privacy', () => {
   });
 
   test(
-      'the page asks the server for its four files only, and keeps no cookies or storage',
+      'the page asks the server for its own files only, and keeps no cookies or storage',
       async () => {
         const {page, errors} = await openPage(browser);
         const requested = [];
@@ -784,7 +792,13 @@ describe('bad input and privacy', () => {
         await page.click('#Oprogramu1');
         await page.click('#Form2Button1');
         await page.click('#Button4');
-        assert.deepEqual(requested.sort(), ['/', '/grafolin.js', '/grafolin.wasm', '/style.css']);
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        for (const path of [...requested, ...site.requests]) {
+          assert.ok(PAGE_FILES.includes(path), `${path} is not one of the page's files`);
+        }
+        for (const path of ['/', '/grafolin.js', '/grafolin.wasm', '/style.css']) {
+          assert.ok(requested.includes(path), `${path} asked for`);
+        }
         const kept = await page.evaluate(async () => ({
                                            cookie: document.cookie,
                                            local: localStorage.length,
@@ -792,8 +806,222 @@ describe('bad input and privacy', () => {
                                            databases: (await indexedDB.databases()).length,
                                          }));
         assert.deepEqual(kept, {cookie: '', local: 0, session: 0, databases: 0});
+        // The service worker's cache holds the page's files and nothing else.
+        const cached = await page.evaluate(async () => {
+          const paths = [];
+          for (const name of await caches.keys()) {
+            const keys = await (await caches.open(name)).keys();
+            paths.push(...keys.map((request) => new URL(request.url).pathname));
+          }
+          return paths;
+        });
+        const pageFiles = [...new Set(PAGE_FILES)].filter((path) => path !== '/sw.js');
+        assert.deepEqual(cached.sort(), pageFiles.sort());
         assert.deepEqual(await page.cookies(), []);
         assert.deepEqual(errors, []);
         await page.close();
       });
+});
+
+// Phones as pupils hold them: [width, height, device pixel ratio] of the screen in CSS pixels.
+const PORTRAIT_PHONE = [375, 667, 2];
+const LANDSCAPE_PHONE = [667, 375, 2];
+
+async function onPhone(page, [width, height, ratio]) {
+  await page.setViewport({width, height, deviceScaleFactor: ratio, isMobile: true, hasTouch: true});
+}
+
+// The picture's size as shown, 'WxH' in CSS pixels, once the page has fitted it to the screen:
+// its raster at the ratio, and its size another than `before` when the screen changed.
+async function shownPictureSize(page, ratio, before = null) {
+  await page.waitForFunction(
+      (r, previous) => {
+        const c = document.getElementById('obrazek');
+        return `${c.clientWidth}x${c.clientHeight}` !== previous &&
+            c.width === Math.round(c.clientWidth * r) &&
+            c.height === Math.round(c.clientHeight * r);
+      },
+      {}, ratio, before);
+  return page.$eval('#obrazek', (c) => `${c.clientWidth}x${c.clientHeight}`);
+}
+
+describe('phones, offline, accessibility and policy', () => {
+  test(
+      'on a phone the picture is drawn at the size it is shown, and turning the phone draws ' +
+          'its graphs again at the new size',
+      async () => {
+        const {page, errors} = await openPage(browser);
+        await onPhone(page, PORTRAIT_PHONE);
+        await loadPage(page, site.url);
+        const groups = [Object.values(START), ['3', '0.5', '-3', '3']];
+        await page.click('#Button1');
+        await setFields(page, {n: '3', a: '0.5'});
+        await page.click('#Button1');
+        let size = null;
+        for (const phone of [PORTRAIT_PHONE, LANDSCAPE_PHONE]) {
+          await onPhone(page, phone);
+          size = await shownPictureSize(page, phone[2], size);
+          assert.notEqual(size, '657x441', `${phone}: the picture fits the screen`);
+          assertSamePicture(
+              await canvasPicture(page), renderedPicture(renderer, groups, {size, scale: phone[2]}),
+              `${phone} at ${size}`);
+        }
+        assert.deepEqual(errors, []);
+        await page.close({runBeforeUnload: false});
+      });
+
+  test(
+      'on a phone every text is readable and every control large enough for a finger, nothing ' +
+          'needs scrolling sideways, and turned sideways the picture and buttons show whole',
+      async () => {
+        const {page, errors} = await openPage(browser);
+        await onPhone(page, PORTRAIT_PHONE);
+        await loadPage(page, site.url);
+        const layout = () => page.evaluate(() => {
+          const shown = [...document.querySelectorAll('#Form1 *')].filter(
+              (e) => e.checkVisibility() && [...e.childNodes].some(
+                  (n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim() !== ''));
+          const controls = [...document.querySelectorAll('#Form1 input, #Form1 button')];
+          const box = (e) => e.getBoundingClientRect();
+          return {
+            smallTexts: shown.filter((e) => parseFloat(getComputedStyle(e).fontSize) < 12)
+                            .map((e) => e.id || e.tagName),
+            smallControls: controls.filter((e) => box(e).width < 24 || box(e).height < 24)
+                               .map((e) => e.id),
+            sideways: document.documentElement.scrollWidth > window.innerWidth,
+            outOfView: [...controls, document.getElementById('obrazek')]
+                           .filter((e) => box(e).bottom > window.innerHeight)
+                           .map((e) => e.id),
+          };
+        });
+        const portrait = await layout();
+        assert.deepEqual(
+            [portrait.smallTexts, portrait.smallControls, portrait.sideways], [[], [], false]);
+        const upright = await shownPictureSize(page, PORTRAIT_PHONE[2]);
+        await onPhone(page, LANDSCAPE_PHONE);
+        await shownPictureSize(page, LANDSCAPE_PHONE[2], upright);
+        const landscape = await layout();
+        assert.deepEqual(
+            landscape, {smallTexts: [], smallControls: [], sideways: false, outOfView: []});
+        assert.deepEqual(errors, []);
+        await page.close();
+      });
+
+  test('at 300 % zoom the About window shows and closes with its button or close box', async () => {
+    const {page, errors} = await openPage(browser);
+    // A 900x640 window zoomed to 300 %.
+    await page.setViewport({width: 300, height: 213, deviceScaleFactor: 3});
+    await loadPage(page, site.url);
+    for (const closer of ['#Form2Button1', '#Form2 .close-box']) {
+      await page.click('#Oprogramu1');
+      await waitForDialog(page, 'Form2');
+      const box = await page.$eval('#Form2', (d) => {
+        const {left, top, right, bottom} = d.getBoundingClientRect();
+        return {left, top, right, bottom};
+      });
+      const inside = box.left >= 0 && box.top >= 0 && box.right <= 300 && box.bottom <= 213;
+      assert.ok(inside, JSON.stringify(box));
+      await page.click(closer);
+      await waitForNoDialog(page);
+    }
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('after one visit the page opens and draws with no network', async () => {
+    const {page, errors} = await freshPage();
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await page.setOfflineMode(true);
+    await page.reload({waitUntil: 'load'});
+    await page.waitForFunction(() => document.activeElement?.id === 'Edit1');
+    await page.click('#Button1');
+    assertSamePicture(
+        await canvasPicture(page), renderedPicture(renderer, [Object.values(START)]), 'offline');
+    assert.deepEqual(errors, []);
+    await page.close({runBeforeUnload: false});
+  });
+
+  test('the browser finds nothing that keeps the page from being installed', async () => {
+    const {page, errors} = await freshPage();
+    const session = await page.createCDPSession();
+    const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    const manifest = await session.send('Page.getAppManifest');
+    assert.deepEqual(manifest.errors, []);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test(
+      'the picture\'s description says what the last Draw drew, in the window\'s words, until ' +
+          'Clear',
+      async () => {
+        const {page, errors} = await freshPage({locale: 'cs-CZ'});
+        const description = () => page.evaluate(() => {
+          const picture = document.getElementById('obrazek');
+          return document.getElementById(picture.getAttribute('aria-describedby')).textContent;
+        });
+        assert.equal(await description(), 'Graf je prázdný.');
+        await setFields(page, {n: '3', a: '0.5', Xmin: '-2', Xmax: '2'});
+        await page.click('#Button1');
+        assert.equal(
+            await description(),
+            'Poslední graf: y = a·x^n, n = 3, a = 0,5; x od -2 do 2, y od -4 do 4.');
+        await page.click('#Button4');
+        assert.equal(await description(), 'Graf je prázdný.');
+        assert.deepEqual(errors, []);
+        await page.close();
+      });
+
+  // The heading's red on silver is the design's colour and stays, below the contrast axe asks.
+  const heading = FORM1.controls.find((c) => c.kind === 'heading');
+  const DESIGNED_CONTRAST = `color-contrast: #${heading.id}`;
+
+  test('axe finds nothing wrong at the start, after Draw, and in every box', async () => {
+    for (const screen of [null, PORTRAIT_PHONE]) {
+      const {page, errors} = await openPage(browser);
+      if (screen) await onPhone(page, screen);
+      await loadPage(page, site.url);
+      const states = {
+        'at the start': async () => {},
+        'after Draw': () => page.click('#Button1'),
+        'with a message box': async () => {
+          await setFields(page, {n: 'x'});
+          await page.click('#Button1');
+          await waitForDialog(page, 'MessageBox');
+        },
+        'with the close confirmation': async () => {
+          await page.keyboard.press('Enter');
+          await waitForNoDialog(page);
+          await page.click('#Button3');
+          await waitForDialog(page, 'ConfirmBox');
+        },
+        'with the About window': async () => {
+          await page.keyboard.press('Escape');
+          await waitForNoDialog(page);
+          await page.click('#Oprogramu1');
+          await waitForDialog(page, 'Form2');
+        },
+      };
+      for (const [state, reach] of Object.entries(states)) {
+        await reach();
+        const problems = (await accessibilityProblems(page)).filter((p) => p !== DESIGNED_CONTRAST);
+        assert.deepEqual(problems, [], `${screen ?? 'desktop'} ${state}`);
+      }
+      assert.deepEqual(errors, []);
+      await page.close({runBeforeUnload: false});
+    }
+  });
+
+  test('anything the page\'s policy forbids is caught as an error', async () => {
+    const {page, errors} = await freshPage();
+    await page.evaluate(() => {
+      const image = document.createElement('img');
+      image.src = 'data:image/gif;base64,R0lGODlhAQABAAAAACw=';
+      document.body.append(image);
+    });
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    assert.equal(errors.filter((e) => e.startsWith('CSP: img-src')).length, 1, errors.join('\n'));
+    await page.close();
+  });
 });

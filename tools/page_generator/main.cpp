@@ -1,7 +1,8 @@
-// Writes the web page's index.html and style.css from the windows' design and the page's
-// templates, and design.json beside them for the page's test:
+// Writes the web page's index.html, style.css and manifest.webmanifest from the windows' design
+// and the page's templates, and design.json beside them for the page's test:
 //   grafolin_page_generator TEMPLATE_DIR OUTPUT_DIR
-// TEMPLATE_DIR holds index.html.in and style.css.in, whose {{name}} places take the design.
+// TEMPLATE_DIR holds index.html.in, style.css.in and manifest.webmanifest.in, whose {{name}}
+// places take the design.
 
 #include <fstream>
 #include <iostream>
@@ -11,6 +12,7 @@
 
 #include "design_json.h"
 #include "page_markup.h"
+#include "page_metadata.h"
 #include "page_styles.h"
 #include "page_template.h"
 #include "text_escapes.h"
@@ -68,8 +70,12 @@ int main(int argc, char** argv) {
   const design::FormDesign& form2 = design::kForm2;
   const design::BoxDesign& confirmation = design::kCloseConfirmation;
 
+  const std::string description = page::PageDescription(form2);
+  const std::string themeColor = page::ThemeColor(form1);
   const std::map<std::string, std::string> pageValues = {
       {"Form1.caption", page::HtmlEscaped(form1.caption)},
+      {"Page.description", page::HtmlEscaped(description)},
+      {"Page.themeColor", themeColor},
       {"Form1.menu", page::MenuMarkup(*form1.menu)},
       {"Form1.controls", page::ControlsMarkup(form1, page::PageWindow::Main)},
       {"CloseConfirmation.caption", page::HtmlEscaped(confirmation.caption)},
@@ -80,10 +86,18 @@ int main(int argc, char** argv) {
   const std::map<std::string, std::string> styleValues = {
       {"Form1.styles", page::MainWindowStyles(form1)},
       {"Form2.styles", page::BoxWindowStyles(form2)},
+      {"Form1.narrowScreen", page::NarrowScreenQuery(form1)},
+  };
+  const std::map<std::string, std::string> manifestValues = {
+      {"Form1.caption", page::JsonString(form1.caption)},
+      {"Page.description", page::JsonString(description)},
+      {"Page.themeColor", page::JsonString(themeColor)},
   };
   const bool written =
       Generate(templates + "index.html.in", output + "index.html", pageValues) &&
       Generate(templates + "style.css.in", output + "style.css", styleValues) &&
+      Generate(templates + "manifest.webmanifest.in", output + "manifest.webmanifest",
+               manifestValues) &&
       WriteFile(output + "design.json", page::DesignJson({&form1, &form2}, confirmation));
   return written ? 0 : 1;
 }

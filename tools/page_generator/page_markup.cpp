@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/graph_description.h"
 #include "page_ids.h"
 #include "text_escapes.h"
 
@@ -29,11 +30,26 @@ const Control& ControlNamed(const design::FormDesign& form, std::string_view nam
   return *found;
 }
 
+bool NamesNothing(const Control& c) {
+  return (c.kind == ControlKind::Label || c.kind == ControlKind::Heading) && c.focusControl.empty();
+}
+
+// The page is read in its document order, which is therefore the tab order's: the window's title
+// and texts that name no field first, then the controls Tab visits, each after the labels that
+// name it, then the rest (the picture), each group in the designer's order.
 std::vector<const Control*> DocumentOrder(const design::FormDesign& form) {
   std::vector<const Control*> order;
-  auto nextInTabOrder = form.tabOrder.begin();
   for (const Control& control : form.controls) {
-    order.push_back(InTabOrder(form, control) ? &ControlNamed(form, *nextInTabOrder++) : &control);
+    if (NamesNothing(control) && !InTabOrder(form, control)) order.push_back(&control);
+  }
+  for (std::string_view name : form.tabOrder) {
+    for (const Control& control : form.controls) {
+      if (control.focusControl == name) order.push_back(&control);
+    }
+    order.push_back(&ControlNamed(form, name));
+  }
+  for (const Control& control : form.controls) {
+    if (std::find(order.begin(), order.end(), &control) == order.end()) order.push_back(&control);
   }
   return order;
 }
@@ -55,15 +71,23 @@ std::string ControlElement(const design::FormDesign& form, const Control& c, Pag
       return Element("label", id + Attribute("for", ElementId(form, c.focusControl)), c.text);
     case ControlKind::Heading:
       return Element("h1", id, c.text);
-    case ControlKind::Picture:
+    case ControlKind::Picture: {
+      // What the picture shows, in words, which the page's script keeps up after every command.
+      const std::string description = ElementId(form, c.name) + "Description";
       return Element("canvas",
                      id + Attribute("width", std::to_string(c.bounds.width)) +
                          Attribute("height", std::to_string(c.bounds.height)) +
-                         Attribute("role", "img") + Attribute("aria-label", c.accessibleName),
-                     "");
+                         Attribute("role", "img") + Attribute("aria-label", c.accessibleName) +
+                         Attribute("aria-describedby", description),
+                     "") +
+             "\n" + std::string(kIndent) +
+             Element("p", Attribute("id", description) + " hidden", kEmptyPictureDescription);
+    }
     case ControlKind::Field:
+      // Phone keyboards are told to leave the numbers as typed: no capitals, no corrections.
       return "<input" + id + Attribute("type", "text") + Attribute("value", c.text) +
-             Attribute("autocomplete", "off") + Attribute("spellcheck", "false") + ">";
+             Attribute("autocomplete", "off") + Attribute("autocapitalize", "off") +
+             Attribute("autocorrect", "off") + Attribute("spellcheck", "false") + ">";
     case ControlKind::Button:
       return Element("button",
                      id + (window == PageWindow::Main ? Attribute("type", "button")

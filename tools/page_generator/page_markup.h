@@ -11,8 +11,9 @@ namespace grafolin::page {
 enum class PageWindow { Main, Box };
 
 // The window's controls as HTML elements, one a line, with the designer's names as ids. A
-// page's tab order is its document order, so the controls the Tab key visits take the places
-// of the designer's order in the tab order; the others stay where the designer put them.
+// page's tab order and reading order are its document order: the texts that name no field come
+// first, then the controls the Tab key visits in its order, each after the labels naming it,
+// then the rest.
 std::string ControlsMarkup(const design::FormDesign& form, PageWindow window);
 
 // The menu bar with its items, each with its Alt key.

@@ -59,12 +59,24 @@ std::string MainWindowStyles(const design::FormDesign& form) {
   return css;
 }
 
+std::string NarrowScreenQuery(const design::FormDesign& form) {
+  // The page's menu bar: 20 pixels and its 1-pixel line below.
+  constexpr int kMenuBarHeight = 21;
+  return "(width < " + Px(form.clientWidth) + "), (pointer: coarse) and (height < " +
+         Px(form.clientHeight + kMenuBarHeight) + ")";
+}
+
 std::string BoxWindowStyles(const design::FormDesign& form) {
-  std::string css =
-      Rule("#" + std::string(form.name),
-           " left: " + Px(form.bounds.left) + "; top: " + Px(form.bounds.top) +
-               "; width: " + Px(form.bounds.width) + "; height: " + Px(form.bounds.height) + ";" +
-               FontDeclarations(form.font));
+  // Placed as designed where that fits; where it does not, moved into the window as far as
+  // needed and, on a smaller one, made as small as the window, its content then scrolling.
+  const std::string width = Px(form.bounds.width);
+  const std::string height = Px(form.bounds.height);
+  std::string css = Rule("#" + std::string(form.name),
+                         " left: " + Px(form.bounds.left) + "; top: " + Px(form.bounds.top) +
+                             "; left: clamp(0px, 100% - " + width + ", " + Px(form.bounds.left) +
+                             "); top: clamp(0px, 100% - " + height + ", " + Px(form.bounds.top) +
+                             "); width: min(" + width + ", 100%); height: min(" + height +
+                             ", 100%);" + FontDeclarations(form.font));
   for (const Control& control : form.controls) {
     css +=
         ControlRule(form, control, "calc(var(--caption-height) + " + Px(control.bounds.top) + ")");

@@ -6,6 +6,7 @@ set(GRAFOLIN_PAGE_GENERATOR_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/design_json.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page_ids.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page_markup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/page_metadata.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page_styles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page_template.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_escapes.cpp

@@ -47,15 +47,27 @@ class GraphCore {
 
   clear() { this.module._grafolin_clear(); }
 
+  // A new raster of this size and text scale, with the graphs drawn since the last Clear drawn
+  // on it again.
+  resizePicture(width, height, textScale) {
+    this.module._grafolin_resize_picture(width, height, textScale);
+  }
+
+  // What the picture shows, in the window's words, after the last Draw or Clear.
+  get pictureDescription() {
+    return this.module.UTF8ToString(this.module._grafolin_picture_description());
+  }
+
   get pictureVisible() { return this.module._grafolin_picture_visible() !== 0; }
 
   get hasRaster() { return this.module._grafolin_picture_has_raster() !== 0; }
 
-  // Copies the raster into imageData (width x height); false while there is no raster.
-  copyRasterInto(imageData) {
+  // The raster (width x height) as an ImageData over the core's memory, to be put on a canvas
+  // at once, before the core runs again; null while there is no raster.
+  rasterImage(width, height) {
     const address = this.module._grafolin_rgba_pixels();
-    if (address === 0) return false;
-    imageData.data.set(this.module.HEAPU8.subarray(address, address + imageData.data.length));
-    return true;
+    if (address === 0) return null;
+    const bytes = new Uint8ClampedArray(this.module.HEAPU8.buffer, address, width * height * 4);
+    return new ImageData(bytes, width, height);
   }
 }

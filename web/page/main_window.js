@@ -30,6 +30,40 @@ function faultBoxText(message) {
   return message !== '' && message.at(-1) <= '.' ? message : `${message}.`;
 }
 
+// The picture's size in CSS pixels. Laid out as the window, it is the designed size. On a screen
+// the design does not fit, the style sheet gives it the width of its place, and it is as wide
+// as that allows, in the designed shape, in whole pixels; turned sideways, the screen below
+// its top also bounds its height, so that all of it shows at once.
+function pictureCssSize(picture, designed) {
+  picture.style.width = '';
+  picture.style.height = '';
+  if (getComputedStyle(picture).position === 'absolute') return designed;
+  const place = picture.getBoundingClientRect();
+  let width = place.width;
+  if (window.innerWidth > window.innerHeight) {
+    const margin = 8;
+    const below = window.innerHeight - (place.top + window.scrollY) - margin;
+    width = Math.min(width, below * designed.width / designed.height);
+  }
+  // Never smaller than a thumbnail, whatever little room there is.
+  width = Math.floor(Math.max(width, Math.min(place.width, 160)));
+  const height = Math.round(width * designed.height / designed.width);
+  picture.style.width = `${width}px`;
+  picture.style.height = `${height}px`;
+  return {width, height};
+}
+
+// The raster's size in device pixels for a picture shown cssSize large: the same rounding as
+// the renderer's --size and --scale.
+function rasterSize(cssSize) {
+  const ratio = window.devicePixelRatio || 1;
+  return {
+    width: Math.round(cssSize.width * ratio),
+    height: Math.round(cssSize.height * ratio),
+    ratio,
+  };
+}
+
 async function loadCore(width, height, ratio, labelColor) {
   const loading = GraphCore.load(width, height, ratio, labelColor);
   // The locale's data loads while the module downloads and compiles.
@@ -79,26 +113,62 @@ function startMainWindow() {
     Xmax: document.getElementById('Edit5'),
   };
   const picture = document.getElementById('obrazek');
-  const ratio = window.devicePixelRatio || 1;
-  // The page comes with the canvas at the picture's designed size in CSS pixels; its raster has
-  // that many device pixels in each direction.
-  picture.width = Math.round(picture.width * ratio);
-  picture.height = Math.round(picture.height * ratio);
+  const description = document.getElementById('obrazekDescription');
+  // The page comes with the canvas at the picture's designed size in CSS pixels.
+  const designed = {width: picture.width, height: picture.height};
+  let raster = rasterSize(pictureCssSize(picture, designed));
+  picture.width = raster.width;
+  picture.height = raster.height;
   const pictureContext = picture.getContext('2d');
-  const pictureImage = pictureContext.createImageData(picture.width, picture.height);
   const labelColor = labelColorFrom(getComputedStyle(document.getElementById('Form1')).color);
   // A browser that cannot run the core (no WebAssembly, or none of its exceptions) is told so
   // once, and the commands then do nothing.
-  const coreReady = loadCore(picture.width, picture.height, ratio, labelColor).catch((error) => {
-    showMessageBox(`Program v tomto prohlížeči nelze spustit: ${error.message}`, true);
-    return null;
-  });
+  const coreReady =
+      loadCore(raster.width, raster.height, raster.ratio, labelColor).catch((error) => {
+        showMessageBox(`Program v tomto prohlížeči nelze spustit: ${error.message}`, true);
+        return null;
+      });
 
-  // The canvas shows the raster once there is one, and only while the picture is visible.
+  // The canvas shows the raster once there is one, and only while the picture is visible; the
+  // description says what it shows.
   const showPicture = (core) => {
-    if (core.copyRasterInto(pictureImage)) pictureContext.putImageData(pictureImage, 0, 0);
+    const image = core.rasterImage(picture.width, picture.height);
+    if (image) pictureContext.putImageData(image, 0, 0);
     picture.classList.toggle('hidden', !core.pictureVisible);
+    description.textContent = core.pictureDescription;
   };
+
+  // Turning the screen, resizing the window or zooming gives the picture a new size or pixel
+  // ratio: it is drawn again at that size from the graphs it shows.
+  let resizeAsked = false;
+  const fitPicture = async () => {
+    resizeAsked = false;
+    const core = await coreReady;
+    const next = rasterSize(pictureCssSize(picture, designed));
+    if (!core || (next.width === raster.width && next.height === raster.height &&
+                  next.ratio === raster.ratio)) {
+      return;
+    }
+    raster = next;
+    core.resizePicture(raster.width, raster.height, raster.ratio);
+    picture.width = raster.width;
+    picture.height = raster.height;
+    showPicture(core);
+  };
+  const askToFitPicture = () => {
+    if (resizeAsked) return;
+    resizeAsked = true;
+    requestAnimationFrame(fitPicture);
+  };
+  window.addEventListener('resize', askToFitPicture);
+  // A window moved to a screen of another density changes the ratio without a resize.
+  const watchRatio = () => {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+      askToFitPicture();
+      watchRatio();
+    }, {once: true});
+  };
+  watchRatio();
 
   const draw = async () => {
     const core = await coreReady;
@@ -174,6 +244,7 @@ function startMainWindow() {
       () => coreReady.then((core) => core?.setDecimalSeparator(localeDecimalSeparator())),
   );
   setUpDialogKeys();
+  keepPageForOffline();
   fields.n.focus();
 }
 

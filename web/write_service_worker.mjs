@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+// Writes the page's service worker from its template: the list of the page's files, and their
+// version, a hash of their contents, so that any change to any of them makes a new worker.
+//   node write_service_worker.mjs TEMPLATE SITE_DIR FILE...
+// FILE paths are relative to SITE_DIR; "./" stands for the page itself (index.html).
+
+import {createHash} from 'node:crypto';
+import {readFileSync, writeFileSync} from 'node:fs';
+import {join} from 'node:path';
+
+const [template, siteDir, ...files] = process.argv.slice(2);
+if (!template || !siteDir || files.length === 0) {
+  console.error('usage: node write_service_worker.mjs TEMPLATE SITE_DIR FILE...');
+  process.exit(2);
+}
+
+const hash = createHash('sha256');
+for (const file of files) {
+  const path = join(siteDir, file === './' ? 'index.html' : file);
+  hash.update(`${file}\0`).update(readFileSync(path)).update('\0');
+}
+const text = readFileSync(template, 'utf8')
+                 .replace('{{version}}', hash.digest('hex').slice(0, 16))
+                 .replace('{{files}}', JSON.stringify(files));
+writeFileSync(join(siteDir, 'sw.js'), text);
