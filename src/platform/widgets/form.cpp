@@ -7,8 +7,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
+#include "platform/widgets/accessibility.h"
 #include "platform/widgets/application.h"
 
 namespace grafolin {
@@ -33,11 +36,25 @@ QFont DesignFont(int pixelHeight, bool bold) {
   return font;
 }
 
-Form::Form(const QString& caption, QRect outerRect, const QFont& font,
+// Qt draws its windows on a 96-dot-per-inch grid of logical pixels and scales that grid to the
+// screen itself; a logical DPI above 96 is a desktop's taller text that Qt leaves to the
+// program, as it does with its own scaling turned off.
+Form::Form(Kind kind, const QString& caption, QRect outerRect, const QFont& font,
            QPalette::ColorRole background)
-    : scrollArea_(new QScrollArea), client_(new QWidget) {
+    : kind_(kind),
+      layoutScale_(std::max(1, logicalDpiY()) / 96.0),
+      scrollArea_(new QScrollArea),
+      client_(new QWidget) {
+  InstallAccessibleRoles();
+  // Only a dialog-type window gets the X11 transient hint from Qt; with the designed caption
+  // and boxes it still looks and sizes itself like an ordinary window.
+  if (kind == Kind::Owned)
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   setWindowTitle(caption);
-  setFont(font);
+  QFont scaledFont = font;
+  if (font.pixelSize() > 0) scaledFont.setPixelSize(Scaled(font.pixelSize()));
+  setFont(scaledFont);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, palette.color(background));
   setPalette(palette);
@@ -59,6 +76,15 @@ Form::Form(const QString& caption, QRect outerRect, const QFont& font,
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (now && client_->isAncestorOf(now)) scrollArea_->ensureWidgetVisible(now);
   });
+}
+
+int Form::Scaled(int designed) const {
+  return static_cast<int>(std::lround(designed * layoutScale_));
+}
+
+QRect Form::Scaled(QRect designed) const {
+  return QRect(Scaled(designed.left()), Scaled(designed.top()), Scaled(designed.width()),
+               Scaled(designed.height()));
 }
 
 QMenuBar* Form::AddMenuBar() {
