@@ -8,8 +8,9 @@ packages=(
   qt6-base-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
-  # The window test in a real X server: the server, a hand on its keys, and screenshots.
-  xvfb xdotool imagemagick
+  # The window test in a real X server: the server, a hand on its keys, and screenshots;
+  # a window manager, and xprop for the hints it reads.
+  xvfb xdotool imagemagick openbox x11-utils
   # The package: CPack runs file and dpkg-shlibdeps to find its libraries' packages; then the
   # validators of the launcher entry and the AppStream metainfo.
   dpkg-dev file desktop-file-utils appstream

@@ -22,6 +22,11 @@ XSession::XSession() {
 }
 
 XSession::~XSession() {
+  if (windowManager_.state() != QProcess::NotRunning) {
+    windowManager_.terminate();
+    if (!windowManager_.waitForFinished(5000)) windowManager_.kill();
+    windowManager_.waitForFinished(5000);
+  }
   server_.terminate();
   if (!server_.waitForFinished(5000)) server_.kill();
   server_.waitForFinished(5000);
@@ -30,8 +35,25 @@ XSession::~XSession() {
 QProcessEnvironment XSession::Environment() const {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("DISPLAY"), display_);
-  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  // From a Wayland terminal the program would otherwise open on the developer's desktop.
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  environment.remove(QStringLiteral("XDG_SESSION_TYPE"));
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   return environment;
+}
+
+// A window manager announces itself on the root window once it has taken the display.
+bool XSession::StartWindowManager() {
+  windowManager_.setProcessEnvironment(Environment());
+  windowManager_.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+  windowManager_.start(QStringLiteral("openbox"), {"--sm-disable"});
+  if (!windowManager_.waitForStarted(10000)) return false;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    if (Run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains('#'))
+      return true;
+    windowManager_.waitForFinished(100);
+  }
+  return false;
 }
 
 QString XSession::Run(const QString& program, const QStringList& arguments, int timeoutMs) const {
