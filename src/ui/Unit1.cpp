@@ -110,7 +110,7 @@ void TForm1::Button1Click() {
     obrazek->setAccessibleDescription(DescribeGraph(graph->input, graph->Ymax));
     obrazek->update();
     // The result is spoken where the user is, on the button, not only kept on the picture.
-    Announce(obrazek->accessibleDescription());
+    Announce(*this, obrazek->accessibleDescription());
   }
   if (stopped) throw stopped->fault;
 }
@@ -126,7 +126,7 @@ void TForm1::Button4Click() {
   Edit4->clear();
   Edit5->clear();
   Edit1->setFocus(Qt::OtherFocusReason);
-  Announce(obrazek->accessibleDescription());
+  Announce(*this, obrazek->accessibleDescription());
 }
 
 void TForm1::Button3Click() {

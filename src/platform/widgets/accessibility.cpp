@@ -3,6 +3,8 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QVariant>
+#include <memory>
 
 #include "platform/widgets/form.h"
 #include "platform/widgets/picture_view.h"
@@ -33,6 +35,8 @@ QAccessibleInterface* AccessibleControl(const QString&, QObject* object) {
   return nullptr;
 }
 
+const char* const kOwnDescription = "grafolinOwnDescription";
+
 }  // namespace
 
 void InstallAccessibleRoles() {
@@ -43,12 +47,23 @@ void InstallAccessibleRoles() {
   static_cast<void>(installed);
 }
 
-void Announce(const QString& text) {
-  QWidget* focus = QApplication::focusWidget();
-  if (!focus) return;
-  const QString description = focus->accessibleDescription();
+// A screen reader reads the new description back from the control when the change reaches
+// it, so the text stays until the focus moves on.
+void Announce(QWidget& window, const QString& text) {
+  QWidget* focus = window.focusWidget();
+  if (!focus) focus = &window;
+  if (!focus->property(kOwnDescription).isValid()) {
+    focus->setProperty(kOwnDescription, focus->accessibleDescription());
+    auto restore = std::make_shared<QMetaObject::Connection>();
+    *restore = QObject::connect(
+        qApp, &QApplication::focusChanged, focus, [focus, restore](QWidget* old, QWidget*) {
+          if (old != focus) return;
+          focus->setAccessibleDescription(focus->property(kOwnDescription).toString());
+          focus->setProperty(kOwnDescription, QVariant());
+          QObject::disconnect(*restore);
+        });
+  }
   focus->setAccessibleDescription(text);
-  focus->setAccessibleDescription(description);
 }
 
 }  // namespace grafolin
