@@ -11,6 +11,9 @@ packages=(
   # The window test in a real X server: the server, a hand on its keys, and screenshots;
   # a window manager, and xprop for the hints it reads.
   xvfb xdotool imagemagick openbox x11-utils
+  # The window on Wayland: Weston as the desktop (its X11 backend inside Xvfb), Qt's Wayland
+  # plugin, and wl-paste to read the clipboard.
+  weston qt6-wayland wl-clipboard
   # The screen reader's view of the window: the accessibility bus and registry, a client of
   # them, and a private session bus to run them on.
   at-spi2-core python3-pyatspi dbus

@@ -10,10 +10,11 @@ bool Installed(const QString& program) {
   return !QStandardPaths::findExecutable(program).isEmpty();
 }
 
-XSession::XSession() {
+XSession::XSession(QSize screen) {
   // -displayfd 1 lets the server pick a free display and tell us its number on stdout.
+  const QString size = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
   server_.start(QStringLiteral("Xvfb"),
-                {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+                {"-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"});
   if (!server_.waitForStarted(10000)) return;
   while (server_.state() == QProcess::Running && !server_.canReadLine())
     server_.waitForReadyRead(10000);
@@ -76,6 +77,38 @@ QImage XSession::Screenshot() const {
   // The file's colour profile is no part of what the screen showed.
   screen.setColorSpace(QColorSpace());
   return screen;
+}
+
+namespace {
+
+// The horizontal axis: the row that is black across the picture (but for its last pixel).
+int AxisRow(const QImage& picture) {
+  for (int y = 0; y < picture.height(); ++y) {
+    int black = 0;
+    for (int x = 0; x < picture.width(); ++x) black += picture.pixel(x, y) == qRgb(0, 0, 0);
+    if (black >= picture.width() - 1) return y;
+  }
+  return -1;
+}
+
+}  // namespace
+
+std::optional<QPoint> FindPicture(const QImage& screen, const QImage& expected) {
+  const int width = expected.width();
+  const int axis = AxisRow(expected);
+  if (axis < 0) return std::nullopt;
+  const auto black = [&](int x, int y) { return screen.pixel(x, y) == qRgb(0, 0, 0); };
+  for (int y = axis; y < screen.height(); ++y) {
+    for (int x = 1; x < screen.width(); ++x) {
+      if (!black(x, y) || black(x - 1, y)) continue;
+      int end = x;
+      while (end < screen.width() && black(end, y)) ++end;
+      if (end - x >= width - 1 && end - x <= width && end < screen.width())
+        return QPoint(x, y - axis);
+      x = end;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace grafolin

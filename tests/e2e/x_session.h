@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace grafolin {
 
@@ -13,7 +16,7 @@ namespace grafolin {
 // screenshots, xprop for what the window manager reads.
 class XSession {
  public:
-  XSession();
+  explicit XSession(QSize screen = QSize(1024, 768));
   ~XSession();
 
   bool Started() const { return !display_.isEmpty(); }
@@ -33,6 +36,11 @@ class XSession {
   QProcess windowManager_;
   QString display_;
 };
+
+// Where the picture's top-left corner is on the screen, found by the horizontal axis of the
+// expected drawing: a black run as wide as the picture with something else on either side
+// (the screen around a window may be black too, but its runs are wider).
+std::optional<QPoint> FindPicture(const QImage& screen, const QImage& expected);
 
 // Whether a program can be found on the PATH.
 bool Installed(const QString& program);
