@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
-# Start-up time to the first shown main window on Qt's offscreen platform: the median of
-# repeated runs of a probe that starts like the program and quits once the window is up.
+# Start-up time to the first shown main window on Qt's offscreen platform, beside a plain Qt
+# window with the same controls (bench/reference_window.cpp): hyperfine runs the two side by
+# side, interleaved warm-up included, and the ratio of their medians is the figure to keep
+# within 1.2.
 set -euo pipefail
-probe=${1:-build/bench/grafolin_startup_probe}
-runs=${RUNS:-21}
+build=${1:-build}
+runs=${RUNS:-60}
+probe=$build/bench/grafolin_startup_probe
+reference=$build/bench/grafolin_startup_reference
 export QT_QPA_PLATFORM=offscreen
 
-times=()
-for ((i = 0; i < runs; i++)); do
-  start=$(date +%s%N)
-  "$probe" 2>/dev/null
-  end=$(date +%s%N)
-  times+=($(((end - start) / 1000)))
-done
-sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-median=${sorted[$((runs / 2))]}
-printf 'start-up to the first shown window: median %d.%03d ms over %d runs (min %d.%03d ms)\n' \
-  $((median / 1000)) $((median % 1000)) "$runs" $((sorted[0] / 1000)) $((sorted[0] % 1000))
+results=$(mktemp)
+trap 'rm -f "$results"' EXIT
+hyperfine -N --style basic --warmup 10 --runs "$runs" --export-json "$results" \
+  -n "plain Qt window" "$reference" -n grafolin "$probe"
+python3 - "$results" <<'PY'
+import json, sys
+results = {r["command"]: r["median"] * 1000 for r in json.load(open(sys.argv[1]))["results"]}
+plain, ours = results["plain Qt window"], results["grafolin"]
+print(f"median start-up: grafolin {ours:.1f} ms, plain Qt window {plain:.1f} ms, "
+      f"ratio {ours / plain:.2f}")
+PY
