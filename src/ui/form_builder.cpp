@@ -77,8 +77,15 @@ QWidget* MakeControl(const Form& form, const design::Control& design) {
       return button;
     }
     case design::ControlKind::Memo: {
-      auto* memo = new QPlainTextEdit(text, client);
+      // A memo wraps words at its width and has no scroll bars. Its text comes last, so that
+      // it is laid out once, in the window's font and wrapped at the memo's width.
+      auto* memo = new QPlainTextEdit(client);
       memo->setGeometry(bounds);
+      memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+      memo->setWordWrapMode(QTextOption::WordWrap);
+      memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      memo->setPlainText(text);
       return memo;
     }
   }
