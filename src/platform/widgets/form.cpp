@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontDatabase>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -25,11 +26,26 @@ constexpr int kFrameHeight = 27;
 
 }  // namespace
 
+namespace {
+
+// A family that is not installed costs a search for its fallbacks at every font made, so the
+// designed face is asked for only where it exists.
+QStringList DesignFamilies() {
+  static const QStringList families = [] {
+    // Liberation Sans is close to the designed face in width, so texts fit the designed places.
+    QStringList found = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    const QString designed = QStringLiteral("MS Sans Serif");
+    if (QFontDatabase::families().contains(designed, Qt::CaseInsensitive)) found.prepend(designed);
+    return found;
+  }();
+  return families;
+}
+
+}  // namespace
+
 QFont DesignFont(int pixelHeight, bool bold) {
   QFont font;
-  // Liberation Sans is close to the designed face in width, so texts fit the designed places.
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("DejaVu Sans")});
+  font.setFamilies(DesignFamilies());
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixelHeight);
   font.setBold(bold);
