@@ -61,8 +61,8 @@ TEST(DisplayDensityTest, PictureIsDrawnAndShownAtTheScreensPixels) {
   EXPECT_EQ(form.Button1->geometry(),
             QRect(Scaled(8, layout), Scaled(360, layout), Scaled(81, layout), Scaled(33, layout)));
   EXPECT_EQ(form.Button1->font().pixelSize(), Scaled(13, layout));
-  EXPECT_LE(form.frameGeometry().width(), 794) << "the window keeps its designed size";
-  EXPECT_LE(form.frameGeometry().height(), 568) << "the window keeps its designed size";
+  // Its designed outer size less a typical desktop frame, in the controls' units.
+  EXPECT_EQ(form.size(), QSize(Scaled(794, layout) - 8, Scaled(568, layout) - 27));
   QTest::mouseClick(form.Button1, Qt::LeftButton);
   ASSERT_EQ(form.obrazek->Picture().Width(), W);
   ASSERT_EQ(form.obrazek->Picture().Height(), H);

@@ -85,8 +85,11 @@ Form::Form(Kind kind, const QString& caption, QRect outerRect, const QFont& font
   scrollArea_->setWidget(client_);
   layout->addWidget(scrollArea_);
 
-  move(outerRect.topLeft());
-  resize(outerRect.width() - kFrameWidth, outerRect.height() - kFrameHeight);
+  // The window's designed place and size are in the same units as its controls, so they scale
+  // with them and the window looks the same whoever does the scaling, Qt or the layout.
+  const QRect outer = Scaled(outerRect);
+  move(outer.topLeft());
+  resize(outer.width() - kFrameWidth, outer.height() - kFrameHeight);
 
   // Typing must never go into a field the user cannot see.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
