@@ -1,23 +1,35 @@
 #!/usr/bin/env bash
-# Start-up time to the first shown main window on Qt's offscreen platform, beside a plain Qt
-# window with the same controls (bench/reference_window.cpp): hyperfine runs the two side by
-# side, interleaved warm-up included, and the ratio of their medians is the figure to keep
-# within 1.2.
+# Start-up time to the first shown main window on Qt's offscreen platform, beside the same
+# window in plain Qt (bench/reference_window.cpp): hyperfine times the two side by side, in
+# short rounds whose order alternates, so that a machine whose load drifts weighs on both
+# alike; the ratio of their medians over all rounds is the figure to keep within 1.2.
+# bench/startup.sh [BUILD_DIR]; PROBE=path times another build's probe (an older commit's, say)
+# against this build's plain window.
 set -euo pipefail
 build=${1:-build}
-runs=${RUNS:-60}
-probe=$build/bench/grafolin_startup_probe
+rounds=${ROUNDS:-6}
+runs=${RUNS:-10}
+probe=${PROBE:-$build/bench/grafolin_startup_probe}
 reference=$build/bench/grafolin_startup_reference
 export QT_QPA_PLATFORM=offscreen
 
-results=$(mktemp)
-trap 'rm -f "$results"' EXIT
-hyperfine -N --style basic --warmup 10 --runs "$runs" --export-json "$results" \
-  -n "plain Qt window" "$reference" -n grafolin "$probe"
-python3 - "$results" <<'PY'
-import json, sys
-results = {r["command"]: r["median"] * 1000 for r in json.load(open(sys.argv[1]))["results"]}
-plain, ours = results["plain Qt window"], results["grafolin"]
-print(f"median start-up: grafolin {ours:.1f} ms, plain Qt window {plain:.1f} ms, "
-      f"ratio {ours / plain:.2f}")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for ((round = 0; round < rounds; round++)); do
+  commands=(-n "plain Qt window" "$reference" -n grafolin "$probe")
+  ((round % 2)) && commands=(-n grafolin "$probe" -n "plain Qt window" "$reference")
+  hyperfine -N --style none --warmup 3 --runs "$runs" --export-json "$work/$round.json" \
+    "${commands[@]}"
+done
+python3 - "$work"/*.json <<'PY'
+import json, statistics, sys
+times = {}
+for path in sys.argv[1:]:
+    for result in json.load(open(path))["results"]:
+        times.setdefault(result["command"], []).extend(result["times"])
+plain = statistics.median(times["plain Qt window"]) * 1000
+ours = statistics.median(times["grafolin"]) * 1000
+runs = len(times["grafolin"])
+print(f"median start-up over {runs} runs each: grafolin {ours:.1f} ms, "
+      f"plain Qt window {plain:.1f} ms, ratio {ours / plain:.2f}")
 PY
