@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 
 #include "wayland_session.h"
 
@@ -79,21 +80,62 @@ class WaylandEndToEndTest : public testing::TestWithParam<int> {
     return QImage(path).convertToFormat(QImage::Format_RGB32);
   }
 
+  // Polls for up to 15 seconds, as long as a loaded machine may need to open a window.
+  static bool WaitUntil(const std::function<bool()>& done) {
+    for (int waited = 0; waited < 15000; waited += 100) {
+      if (done()) return true;
+      QThread::msleep(100);
+    }
+    return done();
+  }
+  // How often the protocol log shows a line that matches.
+  int LogCount(const QRegularExpression& pattern) const {
+    QFile file(log_);
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    int count = 0;
+    for (auto match = pattern.globalMatch(QString::fromUtf8(file.readAll())); match.hasNext();
+         match.next())
+      ++count;
+    return count;
+  }
+  int Titled(const QString& title) const {
+    return LogCount(
+        QRegularExpression(QStringLiteral("xdg_toplevel@\\d+\\.set_title\\(\"%1\"\\)").arg(title)));
+  }
+  int Closed() const {
+    static const QRegularExpression closed(QStringLiteral("-> xdg_toplevel@\\d+\\.destroy\\("));
+    return LogCount(closed);
+  }
+  // Opens a box or window with some keys, waits for it, closes it with others, waits for that,
+  // and gives the keyboard back to the main window.
+  void OpenAndClose(const QStringList& open, const QString& title, const QStringList& close) {
+    const int titled = Titled(title), closed = Closed();
+    Keys(open);
+    EXPECT_TRUE(WaitUntil([&] { return Titled(title) > titled; })) << title.toStdString();
+    Settle();
+    Keys(close);
+    WaitUntil([&] { return Closed() > closed; });
+    if (refocus_) refocus_();
+  }
+
   QTemporaryDir dir_;
+  QString log_;
+  std::function<void()> refocus_;
   std::optional<WaylandSession> session_;
   QProcess program_;
 };
 
 TEST_P(WaylandEndToEndTest, DrawCopyAndEveryBoxBelongsToTheWindow) {
-  const QString log = dir_.filePath(QStringLiteral("wayland.log"));
+  log_ = dir_.filePath(QStringLiteral("wayland.log"));
   QProcessEnvironment environment = session_->Environment();
   environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("1"));
   environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
   program_.setProcessEnvironment(environment);
-  program_.setStandardErrorFile(log);
+  program_.setStandardErrorFile(log_);
   program_.start(QStringLiteral(GRAFOLIN_PATH), {});
   ASSERT_TRUE(program_.waitForStarted(10000));
-  QThread::msleep(2000);
+  ASSERT_TRUE(WaitUntil([&] { return Titled("Grafolin") > 0; })) << "no window appeared";
+  QThread::msleep(1000);
   // Weston's X window takes the keys where the pointer is; Weston gives them to the window it
   // has just opened, whose focus is in the n field.
   Tool({"mousemove", "--sync", "5", "5"});
@@ -101,8 +143,13 @@ TEST_P(WaylandEndToEndTest, DrawCopyAndEveryBoxBelongsToTheWindow) {
   // "Kreslení": the picture at the screen's pixels equals the renderer's at this scale.
   Keys({"Tab", "space"});
   const QImage expected = Rendered(QStringLiteral("expected.png"));
-  const QImage screen = session_->X().Screenshot();
-  const std::optional<QPoint> picture = FindPicture(screen, expected);
+  QImage screen;
+  std::optional<QPoint> picture;
+  WaitUntil([&] {
+    screen = session_->X().Screenshot();
+    picture = FindPicture(screen, expected);
+    return picture.has_value();
+  });
   ASSERT_TRUE(picture.has_value()) << "no axis on the screen";
   EXPECT_EQ(screen.copy(QRect(*picture, expected.size())), expected);
 
@@ -119,33 +166,24 @@ TEST_P(WaylandEndToEndTest, DrawCopyAndEveryBoxBelongsToTheWindow) {
   // closed box): a click on the picture, which takes no input itself, gives it back.
   const QPoint middle = *picture + QPoint(expected.width() / 2, expected.height() / 4);
   Tool({"mousemove", "--sync", QString::number(middle.x()), QString::number(middle.y())});
-  const auto refocus = [&] {
+  refocus_ = [this] {
     Tool({"click", "1"});
     Settle();
   };
-  refocus();
+  refocus_();
 
   // Every box and dialog: the save dialog, About, the error box (an n whose power overflows),
   // the message box (an empty n) and the close confirmation.
-  Keys({"ctrl+s"});
-  Keys({"Escape"});
-  refocus();
-  Keys({"alt+o"});
-  Keys({"Tab", "Return"});
-  refocus();
+  OpenAndClose({"ctrl+s"}, "Uložit graf", {"Escape"});
+  OpenAndClose({"alt+o"}, "O programu", {"Tab", "Return"});
   Keys({"shift+Tab"});
   Tool({"type", "--delay", "60", "2147483647"});
-  Keys({"Tab", "space"});
-  Keys({"Return"});
-  refocus();
-  Keys({"shift+Tab", "BackSpace", "Tab", "space"});
-  Keys({"Return"});
-  refocus();
-  Keys({"Tab", "Tab", "space"});
-  Keys({"y"});
+  OpenAndClose({"Tab", "space"}, "grafolin", {"Return"});
+  OpenAndClose({"shift+Tab", "BackSpace", "Tab", "space"}, "grafolin", {"Return"});
+  OpenAndClose({"Tab", "Tab", "space"}, "Confirm", {"y"});
   EXPECT_TRUE(program_.waitForFinished(10000)) << "the program did not end";
 
-  QFile file(log);
+  QFile file(log_);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const auto windows = WindowsWithParents(QString::fromUtf8(file.readAll()));
   QStringList opened;

@@ -43,6 +43,15 @@ QStringList DesignFamilies() {
 
 }  // namespace
 
+QWidget* WindowInUse() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && !window->isMinimized()) return window;
+  }
+  return nullptr;
+}
+
 QFont DesignFont(int pixelHeight, bool bold) {
   QFont font;
   font.setFamilies(DesignFamilies());
@@ -127,7 +136,7 @@ void Form::showEvent(QShowEvent* event) {
 // above it, and minimised and restored with it.
 void Form::ShowModal() {
   setWindowModality(Qt::ApplicationModal);
-  QWidget* owner = QApplication::activeWindow();
+  QWidget* owner = WindowInUse();
   if (owner) {
     winId();
     windowHandle()->setTransientParent(owner->windowHandle());

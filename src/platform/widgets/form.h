@@ -64,6 +64,11 @@ class Form : public QWidget {
   QWidget* client_;
 };
 
+// The window the user is working in, which a box or window opened now belongs to: the modal
+// one, else the active one, else (where the desktop has not told Qt which is active, as
+// Weston does not after a box closes) the program's shown window. None before any is shown.
+QWidget* WindowInUse();
+
 // The designed font: "MS Sans Serif" where it exists, a sans face of the same pixel height
 // where it does not.
 QFont DesignFont(int pixelHeight, bool bold = false);

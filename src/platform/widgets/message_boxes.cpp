@@ -4,21 +4,11 @@
 #include <QPushButton>
 
 #include "platform/widgets/application.h"
+#include "platform/widgets/form.h"
 
 namespace grafolin {
 
 namespace {
-
-// The window the box blocks: the one the user was working in, or, where the desktop has not
-// told Qt which that is, the program's shown window.
-QWidget* BlockedWindow() {
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  if (QWidget* active = QApplication::activeWindow()) return active;
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->isVisible() && !window->isMinimized()) return window;
-  }
-  return nullptr;
-}
 
 // The box belongs to the window it blocks, so the desktop opens it over that window and keeps
 // it above (transient on X11, the parent of its toplevel on Wayland); it stays application
@@ -30,7 +20,7 @@ void ExecModal(QMessageBox& box, QWidget* owner) {
 }
 
 void RunOkBox(QMessageBox::Icon icon, const QString& text) {
-  QWidget* owner = BlockedWindow();
+  QWidget* owner = WindowInUse();
   QMessageBox box(icon, Application::Title(), text, QMessageBox::NoButton, owner);
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
@@ -50,7 +40,7 @@ void ShowErrorBox(const QString& text) {
 }
 
 ModalResult ConfirmYesNo(const QString& caption, const QString& text) {
-  QWidget* owner = BlockedWindow();
+  QWidget* owner = WindowInUse();
   QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, owner);
   // One role for both keeps them in the order they are added, whatever the desktop's
   // preferred button order; the box presses a button for its plain mnemonic key.
