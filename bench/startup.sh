@@ -1,19 +1,35 @@
 #!/usr/bin/env bash
-# Start-up time to the first shown main window on Qt's offscreen platform: the median of
-# repeated runs of a probe that starts like the program and quits once the window is up.
+# Start-up time to the first shown main window on Qt's offscreen platform, beside the same
+# window in plain Qt (bench/reference_window.cpp): hyperfine times the two side by side, in
+# short rounds whose order alternates, so that a machine whose load drifts weighs on both
+# alike; the ratio of their medians over all rounds is the figure to keep within 1.2.
+# bench/startup.sh [BUILD_DIR]; PROBE=path times another build's probe (an older commit's, say)
+# against this build's plain window.
 set -euo pipefail
-probe=${1:-build/bench/grafolin_startup_probe}
-runs=${RUNS:-21}
+build=${1:-build}
+rounds=${ROUNDS:-6}
+runs=${RUNS:-10}
+probe=${PROBE:-$build/bench/grafolin_startup_probe}
+reference=$build/bench/grafolin_startup_reference
 export QT_QPA_PLATFORM=offscreen
 
-times=()
-for ((i = 0; i < runs; i++)); do
-  start=$(date +%s%N)
-  "$probe" 2>/dev/null
-  end=$(date +%s%N)
-  times+=($(((end - start) / 1000)))
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for ((round = 0; round < rounds; round++)); do
+  commands=(-n "plain Qt window" "$reference" -n grafolin "$probe")
+  ((round % 2)) && commands=(-n grafolin "$probe" -n "plain Qt window" "$reference")
+  hyperfine -N --style none --warmup 3 --runs "$runs" --export-json "$work/$round.json" \
+    "${commands[@]}"
 done
-sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-median=${sorted[$((runs / 2))]}
-printf 'start-up to the first shown window: median %d.%03d ms over %d runs (min %d.%03d ms)\n' \
-  $((median / 1000)) $((median % 1000)) "$runs" $((sorted[0] / 1000)) $((sorted[0] % 1000))
+python3 - "$work"/*.json <<'PY'
+import json, statistics, sys
+times = {}
+for path in sys.argv[1:]:
+    for result in json.load(open(path))["results"]:
+        times.setdefault(result["command"], []).extend(result["times"])
+plain = statistics.median(times["plain Qt window"]) * 1000
+ours = statistics.median(times["grafolin"]) * 1000
+runs = len(times["grafolin"])
+print(f"median start-up over {runs} runs each: grafolin {ours:.1f} ms, "
+      f"plain Qt window {plain:.1f} ms, ratio {ours / plain:.2f}")
+PY

@@ -8,8 +8,15 @@ packages=(
   qt6-base-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
-  # The window test in a real X server: the server, a hand on its keys, and screenshots.
-  xvfb xdotool imagemagick
+  # The window test in a real X server: the server, a hand on its keys, and screenshots;
+  # a window manager, and xprop for the hints it reads.
+  xvfb xdotool imagemagick openbox x11-utils
+  # The window on Wayland: Weston as the desktop (its X11 backend inside Xvfb), Qt's Wayland
+  # plugin, and wl-paste to read the clipboard.
+  weston qt6-wayland wl-clipboard
+  # The screen reader's view of the window: the accessibility bus and registry, a client of
+  # them, and a private session bus to run them on.
+  at-spi2-core python3-pyatspi dbus
   # The package: CPack runs file and dpkg-shlibdeps to find its libraries' packages; then the
   # validators of the launcher entry and the AppStream metainfo.
   dpkg-dev file desktop-file-utils appstream

@@ -1,6 +1,7 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "platform/widgets/application.h"
@@ -39,6 +40,26 @@ bool DisplayAvailable(int argc, char** argv) {
          HasArgument(argc, argv, {"-display", "--display", "-platform", "--platform"});
 }
 
+constexpr const char* kNoPlatform =
+    "grafolin: cannot open a window: none of the display platforms could be used (X11 needs "
+    "DISPLAY, Wayland WAYLAND_DISPLAY and the package qt6-wayland); grafolin-render draws the "
+    "same pictures into files without one\n";
+
+QtMessageHandler& QtHandler() {
+  static QtMessageHandler handler = nullptr;
+  return handler;
+}
+
+// While the application object starts, the only fatal message Qt has is that no platform
+// plugin could be used, after which it would abort.
+void EndWithoutPlatform(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    std::fputs(kNoPlatform, stderr);
+    std::_Exit(1);
+  }
+  if (QtHandler()) QtHandler()(type, context, text);
+}
+
 }  // namespace
 
 // --help and --version are answered before Qt starts, so they work without a display; every
@@ -59,7 +80,9 @@ int main(int argc, char** argv) {
         stderr);
     return 1;
   }
+  QtHandler() = qInstallMessageHandler(EndWithoutPlatform);
   grafolin::Application application(argc, argv);
+  qInstallMessageHandler(QtHandler());
   QIcon icon;  // the desktop's icon for the program, at each size it is drawn in
   for (QDirIterator it(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
        it.hasNext();)

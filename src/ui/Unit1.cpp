@@ -9,6 +9,7 @@
 #include "core/graph_commands.h"
 #include "core/graph_description.h"
 #include "platform/number_text/decimal_separator.h"
+#include "platform/widgets/accessibility.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/message_boxes.h"
 #include "platform/widgets/qt_bridge.h"
@@ -30,7 +31,7 @@ void OnEvent(Sender* sender, Signal signal, QObject* context, Handler handler) {
 }  // namespace
 
 TForm1::TForm1(TForm2& Form2)
-    : Form(ToQString(design::kForm1.caption), ToQRect(design::kForm1.bounds),
+    : Form(Kind::Main, ToQString(design::kForm1.caption), ToQRect(design::kForm1.bounds),
            ToQFont(design::kForm1.font), QPalette::Window),
       Form2_(Form2) {
   const DesignedControls controls = BuildFromDesign(*this, design::kForm1);
@@ -97,6 +98,8 @@ void TForm1::Button1Click() {
   if (graph) {
     obrazek->setAccessibleDescription(ToQString(DescribeGraph(*graph)));
     obrazek->update();
+    // The result is spoken where the user is, on the button, not only kept on the picture.
+    Announce(*this, obrazek->accessibleDescription());
   }
   if (stopped) throw stopped->fault;
 }
@@ -112,6 +115,7 @@ void TForm1::Button4Click() {
   Edit4->clear();
   Edit5->clear();
   Edit1->setFocus(Qt::OtherFocusReason);
+  Announce(*this, obrazek->accessibleDescription());
 }
 
 void TForm1::Button3Click() {

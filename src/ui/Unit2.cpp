@@ -11,15 +11,11 @@
 namespace grafolin {
 
 TForm2::TForm2()
-    : Form(ToQString(design::kForm2.caption), ToQRect(design::kForm2.bounds),
+    : Form(Kind::Owned, ToQString(design::kForm2.caption), ToQRect(design::kForm2.bounds),
            ToQFont(design::kForm2.font), QPalette::Button) {
   const DesignedControls controls = BuildFromDesign(*this, design::kForm2);
   Memo1 = controls.Get<QPlainTextEdit>("Memo1");
   Button1 = controls.Get<PushButton>("Button1");
-  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Memo1->setWordWrapMode(QTextOption::WordWrap);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Tab moves on to the button instead of typing a tab into the memo.
   Memo1->setTabChangesFocus(true);
   connect(Button1, &PushButton::clicked, this,

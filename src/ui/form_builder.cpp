@@ -8,6 +8,7 @@
 #include "platform/widgets/picture_view.h"
 #include "platform/widgets/push_button.h"
 #include "platform/widgets/qt_bridge.h"
+#include "platform/widgets/readable_text_color.h"
 #include "platform/widgets/text_field.h"
 
 namespace grafolin {
@@ -26,11 +27,15 @@ void SetColor(QWidget* control, QPalette::ColorRole role, design::Rgb rgb) {
 
 // A label's box has its designed size and grows only where its text would not fit, so a face
 // a little wider than the designed one never cuts a text short.
-QLabel* MakeLabel(QWidget* client, const design::Control& design) {
-  auto* label = new QLabel(ToQString(design.text), client);
-  if (design.font) label->setFont(ToQFont(*design.font));
+QFont ScaledFont(const Form& form, const design::Font& font) {
+  return DesignFont(form.Scaled(font.pixelHeight), font.bold);
+}
+
+QLabel* MakeLabel(const Form& form, const design::Control& design) {
+  auto* label = new QLabel(ToQString(design.text), form.Client());
+  if (design.font) label->setFont(ScaledFont(form, *design.font));
   const QSize needed = label->sizeHint();
-  QRect box = ToQRect(design.bounds);
+  QRect box = form.Scaled(ToQRect(design.bounds));
   box.setWidth(std::max(box.width(), needed.width()));
   box.setHeight(std::max(box.height(), needed.height()));
   label->setGeometry(box);
@@ -42,26 +47,45 @@ QLabel* MakeLabel(QWidget* client, const design::Control& design) {
   return label;
 }
 
-QWidget* MakeControl(QWidget* client, const design::Control& design) {
-  const QRect bounds = ToQRect(design.bounds);
+// The designed text colour on a button stays where it reads on the desktop's button face;
+// under a dark palette the palette's own button text takes its place.
+void SetButtonTextColor(QPushButton* button, design::Rgb designed) {
+  const QPalette& palette = button->palette();
+  const QColor face = palette.color(QPalette::Active, QPalette::Button);
+  const QColor themed = palette.color(QPalette::Active, QPalette::ButtonText);
+  QPalette adjusted = palette;
+  adjusted.setColor(QPalette::ButtonText, ReadableOn(ToQColor(designed), face, themed));
+  button->setPalette(adjusted);
+}
+
+QWidget* MakeControl(const Form& form, const design::Control& design) {
+  QWidget* client = form.Client();
+  const QRect bounds = form.Scaled(ToQRect(design.bounds));
   const QString text = ToQString(design.text);
   switch (design.kind) {
     case design::ControlKind::Label:
     case design::ControlKind::Heading:
-      return MakeLabel(client, design);
+      return MakeLabel(form, design);
     case design::ControlKind::Picture:
       return new PictureView(client, bounds);
     case design::ControlKind::Field:
       return new TextField(client, bounds, text);
     case design::ControlKind::Button: {
       auto* button = new PushButton(client, bounds, text,
-                                    design.font ? ToQFont(*design.font) : client->font());
-      if (design.textColor) SetColor(button, QPalette::ButtonText, *design.textColor);
+                                    design.font ? ScaledFont(form, *design.font) : client->font());
+      if (design.textColor) SetButtonTextColor(button, *design.textColor);
       return button;
     }
     case design::ControlKind::Memo: {
-      auto* memo = new QPlainTextEdit(text, client);
+      // A memo wraps words at its width and has no scroll bars. Its text comes last, so that
+      // it is laid out once, in the window's font and wrapped at the memo's width.
+      auto* memo = new QPlainTextEdit(client);
       memo->setGeometry(bounds);
+      memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+      memo->setWordWrapMode(QTextOption::WordWrap);
+      memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      memo->setPlainText(text);
       return memo;
     }
   }
@@ -88,7 +112,7 @@ DesignedControls BuildFromDesign(Form& form, const design::FormDesign& design) {
       made.actions_[item.name] = menuBar->addAction(ToQString(item.caption));
   }
   for (const design::Control& control : design.controls) {
-    QWidget* widget = MakeControl(form.Client(), control);
+    QWidget* widget = MakeControl(form, control);
     widget->setObjectName(ToQString(control.name));
     if (!control.accessibleName.empty())
       widget->setAccessibleName(ToQString(control.accessibleName));

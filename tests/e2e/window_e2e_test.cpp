@@ -20,23 +20,6 @@ const QPoint kPictureInClient(120, 72);
 const QPoint kEdit1(84, 66), kEdit2(84, 98), kEdit4(84, 130), kEdit5(84, 162);
 const QPoint kButton1(48, 376), kButton4(44, 432), kButton3(40, 488);
 
-// The picture's top-left corner on the screen, found by its horizontal axis: a black run as
-// wide as the picture with something else on either side (the screen around the window is
-// black too, but its runs are wider).
-std::optional<QPoint> FindPicture(const QImage& screen) {
-  const auto black = [&](int x, int y) { return screen.pixel(x, y) == qRgb(0, 0, 0); };
-  for (int y = 0; y < screen.height(); ++y) {
-    for (int x = 1; x < screen.width(); ++x) {
-      if (!black(x, y) || black(x - 1, y)) continue;
-      int end = x;
-      while (end < screen.width() && black(end, y)) ++end;
-      if (end - x >= W - 1 && end - x <= W && end < screen.width()) return QPoint(x, y - b);
-      x = end;
-    }
-  }
-  return std::nullopt;
-}
-
 QImage CoreDrawing(const char* n, const char* a, const char* Xmin, const char* Xmax) {
   Picture picture(W, H, kBlack);
   DrawGraph(std::get<GraphInput>(ReadGraphInput(n, a, Xmin, Xmax)), W, H, picture);
@@ -105,7 +88,7 @@ TEST_F(WindowEndToEndTest, DrawClearAndQuitInARealWindow) {
   Keys({"Tab", "Tab", "space"});
   Settle();
   QImage screen = session_->Screenshot();
-  const std::optional<QPoint> picture = FindPicture(screen);
+  const std::optional<QPoint> picture = FindPicture(screen, CoreDrawing("3", "0.5", "-3", "3"));
   ASSERT_TRUE(picture.has_value()) << "no axis on the screen";
   const QPoint client = *picture - kPictureInClient;
   // On a bare X server the desktop's text colour, which the first labels take, is black.

@@ -10,10 +10,11 @@ bool Installed(const QString& program) {
   return !QStandardPaths::findExecutable(program).isEmpty();
 }
 
-XSession::XSession() {
+XSession::XSession(QSize screen) {
   // -displayfd 1 lets the server pick a free display and tell us its number on stdout.
+  const QString size = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
   server_.start(QStringLiteral("Xvfb"),
-                {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+                {"-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"});
   if (!server_.waitForStarted(10000)) return;
   while (server_.state() == QProcess::Running && !server_.canReadLine())
     server_.waitForReadyRead(10000);
@@ -22,6 +23,11 @@ XSession::XSession() {
 }
 
 XSession::~XSession() {
+  if (windowManager_.state() != QProcess::NotRunning) {
+    windowManager_.terminate();
+    if (!windowManager_.waitForFinished(5000)) windowManager_.kill();
+    windowManager_.waitForFinished(5000);
+  }
   server_.terminate();
   if (!server_.waitForFinished(5000)) server_.kill();
   server_.waitForFinished(5000);
@@ -30,8 +36,25 @@ XSession::~XSession() {
 QProcessEnvironment XSession::Environment() const {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("DISPLAY"), display_);
-  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  // From a Wayland terminal the program would otherwise open on the developer's desktop.
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  environment.remove(QStringLiteral("XDG_SESSION_TYPE"));
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   return environment;
+}
+
+// A window manager announces itself on the root window once it has taken the display.
+bool XSession::StartWindowManager() {
+  windowManager_.setProcessEnvironment(Environment());
+  windowManager_.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+  windowManager_.start(QStringLiteral("openbox"), {"--sm-disable"});
+  if (!windowManager_.waitForStarted(10000)) return false;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    if (Run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains('#'))
+      return true;
+    windowManager_.waitForFinished(100);
+  }
+  return false;
 }
 
 QString XSession::Run(const QString& program, const QStringList& arguments, int timeoutMs) const {
@@ -54,6 +77,38 @@ QImage XSession::Screenshot() const {
   // The file's colour profile is no part of what the screen showed.
   screen.setColorSpace(QColorSpace());
   return screen;
+}
+
+namespace {
+
+// The horizontal axis: the row that is black across the picture (but for its last pixel).
+int AxisRow(const QImage& picture) {
+  for (int y = 0; y < picture.height(); ++y) {
+    int black = 0;
+    for (int x = 0; x < picture.width(); ++x) black += picture.pixel(x, y) == qRgb(0, 0, 0);
+    if (black >= picture.width() - 1) return y;
+  }
+  return -1;
+}
+
+}  // namespace
+
+std::optional<QPoint> FindPicture(const QImage& screen, const QImage& expected) {
+  const int width = expected.width();
+  const int axis = AxisRow(expected);
+  if (axis < 0) return std::nullopt;
+  const auto black = [&](int x, int y) { return screen.pixel(x, y) == qRgb(0, 0, 0); };
+  for (int y = axis; y < screen.height(); ++y) {
+    for (int x = 1; x < screen.width(); ++x) {
+      if (!black(x, y) || black(x - 1, y)) continue;
+      int end = x;
+      while (end < screen.width() && black(end, y)) ++end;
+      if (end - x >= width - 1 && end - x <= width && end < screen.width())
+        return QPoint(x, y - axis);
+      x = end;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace grafolin

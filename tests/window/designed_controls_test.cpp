@@ -118,7 +118,8 @@ TEST(DesignedControlsTest, LabelsGrowOnlyWhereTheirTextDoesNotFit) {
                                      .clientHeight = 173,
                                      .font = {.pixelHeight = 11},
                                      .controls = kControls};
-  Form form(QStringLiteral("Form"), QRect(0, 0, 400, 200), DesignFont(11), QPalette::Window);
+  Form form(Form::Kind::Main, QStringLiteral("Form"), QRect(0, 0, 400, 200), DesignFont(11),
+            QPalette::Window);
   const DesignedControls controls = BuildFromDesign(form, narrow);
   auto* wide = controls.Get<QLabel>("Narrow");
   EXPECT_EQ(wide->size(), QSize(wide->sizeHint().width(), 30));

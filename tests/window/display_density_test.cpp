@@ -14,11 +14,23 @@
 namespace grafolin {
 namespace {
 
+double EnvironmentNumber(const char* name, double unset) {
+  const QByteArray value = qgetenv(name);
+  return value.isEmpty() ? unset : value.toDouble();
+}
+
 // CTest runs this suite at several values of QT_SCALE_FACTOR, the screen pixels per logical
-// pixel; on the offscreen platform that is the whole display ratio.
+// pixel, which Qt scales by itself; and with Qt's scaling turned off and a font DPI above 96,
+// whose taller text the window's layout must follow on its own.
 double ScaleFactorOfThisRun() {
-  const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
-  return factor.isEmpty() ? 1.0 : factor.toDouble();
+  return EnvironmentNumber("QT_SCALE_FACTOR", 1.0);
+}
+double LayoutScaleOfThisRun() {
+  return EnvironmentNumber("QT_FONT_DPI", 96.0) / 96.0;
+}
+
+int Scaled(int designed, double ratio) {
+  return static_cast<int>(std::lround(designed * ratio));
 }
 
 // Where the image appears within the screen pixels, searched near where it is expected.
@@ -34,15 +46,23 @@ std::optional<QPoint> FindNear(const QImage& screen, const QImage& image, QPoint
 
 TEST(DisplayDensityTest, PictureIsDrawnAndShownAtTheScreensPixels) {
   SetDecimalSeparator(",");
-  const double ratio = ScaleFactorOfThisRun();
+  const double layout = LayoutScaleOfThisRun();
+  const double ratio = ScaleFactorOfThisRun() * layout;
   TForm2 about;
   TForm1 form(about);
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 
-  const int W = static_cast<int>(std::lround(657 * ratio));
-  const int H = static_cast<int>(std::lround(441 * ratio));
-  EXPECT_EQ(form.obrazek->geometry(), QRect(120, 72, 657, 441)) << "the control keeps its place";
+  const int W = Scaled(657, ratio);
+  const int H = Scaled(441, ratio);
+  EXPECT_EQ(form.obrazek->geometry(), QRect(Scaled(120, layout), Scaled(72, layout),
+                                            Scaled(657, layout), Scaled(441, layout)))
+      << "the control keeps its designed place, scaled by the layout where Qt does not scale";
+  EXPECT_EQ(form.Button1->geometry(),
+            QRect(Scaled(8, layout), Scaled(360, layout), Scaled(81, layout), Scaled(33, layout)));
+  EXPECT_EQ(form.Button1->font().pixelSize(), Scaled(13, layout));
+  // Its designed outer size less a typical desktop frame, in the controls' units.
+  EXPECT_EQ(form.size(), QSize(Scaled(794, layout) - 8, Scaled(568, layout) - 27));
   QTest::mouseClick(form.Button1, Qt::LeftButton);
   ASSERT_EQ(form.obrazek->Picture().Width(), W);
   ASSERT_EQ(form.obrazek->Picture().Height(), H);
@@ -52,11 +72,13 @@ TEST(DisplayDensityTest, PictureIsDrawnAndShownAtTheScreensPixels) {
   const QImage drawn = RasterImage(expected.GetCanvas());
   EXPECT_EQ(RasterImage(form.obrazek->Picture().GetCanvas()), drawn);
 
-  // What the window shows, in screen pixels, holds the same pixels unscaled; the control's
+  // What the window's controls show, in screen pixels, holds the same pixels unscaled (the
+  // whole client area, as scrolling would show it where the window is smaller); the control's
   // corner may fall half a screen pixel either way.
-  const QImage screen = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(screen.width(), std::lround(form.width() * ratio));
-  const QPointF corner = QPointF(form.obrazek->mapTo(&form, QPoint(0, 0))) * ratio;
+  QWidget* client = form.obrazek->parentWidget();
+  const QImage screen = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(screen.width(), std::lround(client->width() * ScaleFactorOfThisRun()));
+  const QPointF corner = QPointF(form.obrazek->pos()) * ScaleFactorOfThisRun();
   // The control spans whole logical pixels, so a column or row of the raster may lie past
   // its last screen pixel.
   const QImage visiblePart = drawn.copy(0, 0, W - 1, H - 1);

@@ -38,5 +38,28 @@ TEST(PaletteTest, FirstLabelsTakeTheWindowTextColourOnlyWhenItReadsOnWhite) {
   QApplication::setPalette(original);
 }
 
+TEST(PaletteTest, ClearButtonKeepsItsDesignedBlackOnlyWhereItReadsOnTheButtonFace) {
+  const QPalette original = QApplication::palette();
+  struct Case {
+    QColor face, themedText, expected;
+  };
+  const Case cases[] = {
+      {QColor(0xEF, 0xEF, 0xEF), QColor(0x20, 0x20, 0x20), Qt::black},  // a light desktop
+      {QColor(0x35, 0x35, 0x35), Qt::white, Qt::white},                 // a dark theme
+      {QColor(0x60, 0x60, 0x60), QColor(0xF0, 0xF0, 0xF0), QColor(0xF0, 0xF0, 0xF0)},  // 3.3:1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.face.name().toStdString());
+    QPalette palette = original;
+    palette.setColor(QPalette::Button, c.face);
+    palette.setColor(QPalette::ButtonText, c.themedText);
+    QApplication::setPalette(palette);
+    TForm2 about;
+    TForm1 form(about);
+    EXPECT_EQ(form.Button4->palette().color(QPalette::Active, QPalette::ButtonText), c.expected);
+  }
+  QApplication::setPalette(original);
+}
+
 }  // namespace
 }  // namespace grafolin

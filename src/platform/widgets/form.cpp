@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontDatabase>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
+#include "platform/widgets/accessibility.h"
 #include "platform/widgets/application.h"
 
 namespace grafolin {
@@ -22,22 +26,60 @@ constexpr int kFrameHeight = 27;
 
 }  // namespace
 
+namespace {
+
+// A family that is not installed costs a search for its fallbacks at every font made, so the
+// designed face is asked for only where it exists.
+QStringList DesignFamilies() {
+  static const QStringList families = [] {
+    // Liberation Sans is close to the designed face in width, so texts fit the designed places.
+    QStringList found = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    const QString designed = QStringLiteral("MS Sans Serif");
+    if (QFontDatabase::families().contains(designed, Qt::CaseInsensitive)) found.prepend(designed);
+    return found;
+  }();
+  return families;
+}
+
+}  // namespace
+
+QWidget* WindowInUse() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && !window->isMinimized()) return window;
+  }
+  return nullptr;
+}
+
 QFont DesignFont(int pixelHeight, bool bold) {
   QFont font;
-  // Liberation Sans is close to the designed face in width, so texts fit the designed places.
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("DejaVu Sans")});
+  font.setFamilies(DesignFamilies());
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixelHeight);
   font.setBold(bold);
   return font;
 }
 
-Form::Form(const QString& caption, QRect outerRect, const QFont& font,
+// Qt draws its windows on a 96-dot-per-inch grid of logical pixels and scales that grid to the
+// screen itself; a logical DPI above 96 is a desktop's taller text that Qt leaves to the
+// program, as it does with its own scaling turned off.
+Form::Form(Kind kind, const QString& caption, QRect outerRect, const QFont& font,
            QPalette::ColorRole background)
-    : scrollArea_(new QScrollArea), client_(new QWidget) {
+    : kind_(kind),
+      layoutScale_(std::max(1, logicalDpiY()) / 96.0),
+      scrollArea_(new QScrollArea),
+      client_(new QWidget) {
+  InstallAccessibleRoles();
+  // Only a dialog-type window gets the X11 transient hint from Qt; with the designed caption
+  // and boxes it still looks and sizes itself like an ordinary window.
+  if (kind == Kind::Owned)
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   setWindowTitle(caption);
-  setFont(font);
+  QFont scaledFont = font;
+  if (font.pixelSize() > 0) scaledFont.setPixelSize(Scaled(font.pixelSize()));
+  setFont(scaledFont);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, palette.color(background));
   setPalette(palette);
@@ -52,13 +94,25 @@ Form::Form(const QString& caption, QRect outerRect, const QFont& font,
   scrollArea_->setWidget(client_);
   layout->addWidget(scrollArea_);
 
-  move(outerRect.topLeft());
-  resize(outerRect.width() - kFrameWidth, outerRect.height() - kFrameHeight);
+  // The window's designed place and size are in the same units as its controls, so they scale
+  // with them and the window looks the same whoever does the scaling, Qt or the layout.
+  const QRect outer = Scaled(outerRect);
+  move(outer.topLeft());
+  resize(outer.width() - kFrameWidth, outer.height() - kFrameHeight);
 
   // Typing must never go into a field the user cannot see.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (now && client_->isAncestorOf(now)) scrollArea_->ensureWidgetVisible(now);
   });
+}
+
+int Form::Scaled(int designed) const {
+  return static_cast<int>(std::lround(designed * layoutScale_));
+}
+
+QRect Form::Scaled(QRect designed) const {
+  return QRect(Scaled(designed.left()), Scaled(designed.top()), Scaled(designed.width()),
+               Scaled(designed.height()));
 }
 
 QMenuBar* Form::AddMenuBar() {
@@ -82,7 +136,7 @@ void Form::showEvent(QShowEvent* event) {
 // above it, and minimised and restored with it.
 void Form::ShowModal() {
   setWindowModality(Qt::ApplicationModal);
-  QWidget* owner = QApplication::activeWindow();
+  QWidget* owner = WindowInUse();
   if (owner) {
     winId();
     windowHandle()->setTransientParent(owner->windowHandle());

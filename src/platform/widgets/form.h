@@ -16,9 +16,23 @@ namespace grafolin {
 // than its contents. Every attempt to close it first asks FormCloseQuery.
 class Form : public QWidget {
  public:
+  // The program's main window, or a window opened from another one, which belongs to it: the
+  // desktop keeps it above its owner and minimises and restores the two together.
+  enum class Kind { Main, Owned };
+
   // outerRect is the window's designed place and size, frame included; the controls take the
   // window's font unless they have their own.
-  Form(const QString& caption, QRect outerRect, const QFont& font, QPalette::ColorRole background);
+  Form(Kind kind, const QString& caption, QRect outerRect, const QFont& font,
+       QPalette::ColorRole background);
+
+  Kind WindowKind() const { return kind_; }
+
+  // Designed pixels to this window's pixels. Where the desktop's text is taller than the
+  // designed 13 pixels and Qt does not scale the window itself (its scaling turned off, a font
+  // DPI set), the controls are placed and sized by this ratio.
+  double LayoutScale() const { return layoutScale_; }
+  QRect Scaled(QRect designed) const;
+  int Scaled(int designed) const;
 
   // The widget the controls are placed on, in client coordinates.
   QWidget* Client() const { return client_; }
@@ -41,12 +55,19 @@ class Form : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  Kind kind_;
+  double layoutScale_;
   QEventLoop* modalLoop_ = nullptr;
   QWidget* openingFocus_ = nullptr;
   bool opening_ = true;
   QScrollArea* scrollArea_;
   QWidget* client_;
 };
+
+// The window the user is working in, which a box or window opened now belongs to: the modal
+// one, else the active one, else (where the desktop has not told Qt which is active, as
+// Weston does not after a box closes) the program's shown window. None before any is shown.
+QWidget* WindowInUse();
 
 // The designed font: "MS Sans Serif" where it exists, a sans face of the same pixel height
 // where it does not.

@@ -4,26 +4,28 @@
 #include <QPushButton>
 
 #include "platform/widgets/application.h"
+#include "platform/widgets/form.h"
 
 namespace grafolin {
 
 namespace {
 
-// The window that was active gets the focus back when the box closes, as its owner would,
-// whether or not a window manager would hand it back.
-void ExecModal(QMessageBox& box) {
-  QWidget* owner = QApplication::activeWindow();
+// The box belongs to the window it blocks, so the desktop opens it over that window and keeps
+// it above (transient on X11, the parent of its toplevel on Wayland); it stays application
+// modal. That window gets the focus back when the box closes, whether or not a window manager
+// would hand it back.
+void ExecModal(QMessageBox& box, QWidget* owner) {
   box.exec();
   if (owner && owner->isVisible()) owner->activateWindow();
 }
 
-// Message boxes are application modal and, having no parent, centred on the screen.
 void RunOkBox(QMessageBox::Icon icon, const QString& text) {
-  QMessageBox box(icon, Application::Title(), text, QMessageBox::NoButton);
+  QWidget* owner = WindowInUse();
+  QMessageBox box(icon, Application::Title(), text, QMessageBox::NoButton, owner);
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
-  ExecModal(box);
+  ExecModal(box, owner);
 }
 
 }  // namespace
@@ -38,7 +40,8 @@ void ShowErrorBox(const QString& text) {
 }
 
 ModalResult ConfirmYesNo(const QString& caption, const QString& text) {
-  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton);
+  QWidget* owner = WindowInUse();
+  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, owner);
   // One role for both keeps them in the order they are added, whatever the desktop's
   // preferred button order; the box presses a button for its plain mnemonic key.
   QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::ActionRole);
@@ -46,7 +49,7 @@ ModalResult ConfirmYesNo(const QString& caption, const QString& text) {
   box.setDefaultButton(yes);
   // The box's own close box counts as its escape button, No.
   box.setEscapeButton(no);
-  ExecModal(box);
+  ExecModal(box, owner);
   return box.clickedButton() == yes ? ModalResult::Yes : ModalResult::No;
 }
 

@@ -19,21 +19,23 @@ int Scaled(int designed, double ratio) {
   return static_cast<int>(std::lround(designed * ratio));
 }
 
-Picture MakePicture(const QWidget& parent, QSize designed) {
-  const double ratio = PictureView::DisplayRatio(parent);
+// The raster covers the control's screen pixels; its labels are drawn at the text size of the
+// whole display density, whether Qt or the window's layout has done the scaling.
+Picture MakePicture(const QWidget& parent, QSize control) {
+  const double pixelRatio = parent.devicePixelRatioF();
   const QColor windowText = parent.palette().color(QPalette::Active, QPalette::WindowText);
-  return Picture(Scaled(designed.width(), ratio), Scaled(designed.height(), ratio),
-                 ToColor(ReadableOnWhite(windowText)), ratio);
+  return Picture(Scaled(control.width(), pixelRatio), Scaled(control.height(), pixelRatio),
+                 ToColor(ReadableOnWhite(windowText)), PictureView::DisplayRatio(parent));
 }
 
 }  // namespace
 
-PictureView::PictureView(QWidget* parent, QRect designedGeometry)
+PictureView::PictureView(QWidget* parent, QRect geometry)
     : QWidget(parent),
-      picture_(MakePicture(*parent, designedGeometry.size())),
+      picture_(MakePicture(*parent, geometry.size())),
       vectors_(picture_.Width(), picture_.Height()) {
   picture_.SetRecorder(&vectors_);
-  setGeometry(designedGeometry);
+  setGeometry(geometry);
   setEnabled(false);
 }
 

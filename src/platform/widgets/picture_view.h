@@ -10,13 +10,13 @@ namespace grafolin {
 // The picture control: shows its picture's raster while the picture is visible. It takes no
 // mouse input and has no frame; until the raster exists the window's background shows through.
 //
-// The control keeps its designed place and size in the window's logical pixels, like every
-// other control, but its raster is made at the screen's own pixels (the designed size times
+// The control has its place and size in the window's logical pixels, like every other
+// control, but its raster is made at the screen's own pixels (the designed size times
 // DisplayRatio) and shown one to one on them, so that a 1-pixel axis stays one screen pixel
 // wide at any display density and the labels are drawn at the matching text size.
 class PictureView : public QWidget {
  public:
-  PictureView(QWidget* parent, QRect designedGeometry);
+  PictureView(QWidget* parent, QRect geometry);
 
   // Everything drawn on the picture is also kept as vectors, for saving as SVG.
   grafolin::Picture& Picture() { return picture_; }

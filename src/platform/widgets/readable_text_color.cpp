@@ -28,8 +28,12 @@ double ContrastRatio(const QColor& first, const QColor& second) {
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+QColor ReadableOn(const QColor& color, const QColor& background, const QColor& fallback) {
+  return ContrastRatio(color, background) >= kReadableContrast ? color : fallback;
+}
+
 QColor ReadableOnWhite(const QColor& color) {
-  return ContrastRatio(color, Qt::white) >= kReadableContrast ? color : QColor(Qt::black);
+  return ReadableOn(color, Qt::white, Qt::black);
 }
 
 }  // namespace grafolin

@@ -12,4 +12,7 @@ double ContrastRatio(const QColor& first, const QColor& second);
 // otherwise: a dark desktop's near-white window text would vanish on the white picture.
 QColor ReadableOnWhite(const QColor& color);
 
+// The colour itself when text in it reads on the background, the fallback otherwise.
+QColor ReadableOn(const QColor& color, const QColor& background, const QColor& fallback);
+
 }  // namespace grafolin

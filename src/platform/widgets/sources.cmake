@@ -1,5 +1,6 @@
 # The platform's windows, boxes and application object, on Qt Widgets.
 set(GRAFOLIN_WIDGETS_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/accessibility.cpp
   ${CMAKE_CURRENT_LIST_DIR}/application.cpp
   ${CMAKE_CURRENT_LIST_DIR}/form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_boxes.cpp

@@ -1,0 +1,101 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""The window as a screen reader meets it over AT-SPI: names and roles of the controls, and
+what is announced when "Kreslení" is pressed through the accessibility interface.
+
+Run on a private session bus and display (run_screen_reader_test.sh); the argument is the
+grafolin executable."""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+GRAPH = "Poslední graf: y = a·x^n, n = 2, a = 1; x od -3 do 3, y od -9 do 9."
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAILED:", what, file=sys.stderr)
+
+
+def find_application(name, seconds=30):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is not None and application.name == name and application.childCount:
+                return application
+        time.sleep(0.2)
+    return None
+
+
+def descendants(node):
+    for child in node:
+        yield child
+        yield from descendants(child)
+
+
+def by_name_and_role(application, name, role):
+    return [node for node in descendants(application)
+            if node.name == name and node.getRoleName() == role]
+
+
+def main(program):
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                       LC_ALL="C.UTF-8")
+    environment.pop("WAYLAND_DISPLAY", None)
+    window = subprocess.Popen([program], env=environment)
+    try:
+        application = find_application("grafolin")
+        if application is None:
+            print("FAILED: the program did not appear on the accessibility bus", file=sys.stderr)
+            return 1
+        check(len(by_name_and_role(application, "Grafolin", "frame")) == 1,
+              "the main window is a frame named Grafolin")
+        pictures = by_name_and_role(application, "Graf", "image")
+        check(len(pictures) == 1, "the picture is an image named Graf")
+        if pictures:
+            states = pictures[0].getState()
+            check(states.contains(pyatspi.STATE_ENABLED), "the picture is enabled")
+            check(pictures[0].description == "Graf je prázdný.", "the empty picture's description")
+        for name in ("Kreslení", "Mazání", "Konec"):
+            check(len(by_name_and_role(application, name, "push button")) == 1, name + " button")
+        for name in ("Zadejte n", "Zadejte a", "Xmin", "Xmax"):
+            check(len(by_name_and_role(application, name, "text")) == 1, name + " field")
+        check(len(by_name_and_role(application, "O programu", "menu item")) == 1,
+              "the menu item")
+
+        draw = by_name_and_role(application, "Kreslení", "push button")
+        if not draw or not pictures:
+            return 1
+        # The description is read back from the event's source as a screen reader does, while
+        # the events are handled.
+        spoken = []
+
+        def heard(event):
+            spoken.append((event.source.getRoleName(), event.source.description))
+            if (event.source.getRoleName() != "image" and event.source.description == GRAPH):
+                pyatspi.Registry.stop()
+
+        pyatspi.Registry.registerEventListener(
+            heard, "object:property-change:accessible-description")
+        action = draw[0].queryAction()
+        GLib.timeout_add(300, lambda: action.doAction(0) and False)
+        GLib.timeout_add(10000, lambda: pyatspi.Registry.stop())
+        pyatspi.Registry.start()
+        print("description changes heard:", spoken)
+        check(pictures[0].description == GRAPH, "the picture describes the new graph")
+        check(any(role != "image" and text == GRAPH for role, text in spoken),
+              "the new graph is announced where the focus is")
+    finally:
+        window.kill()
+        window.wait()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))

@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+
+#include "wayland_session.h"
+
+namespace grafolin {
+namespace {
+
+// Each window the program opened, by its title, with the title of the window Wayland was told
+// it belongs to (xdg_toplevel.set_parent), read from the client's protocol log; a window
+// opened twice is listed twice.
+QList<std::pair<QString, QString>> WindowsWithParents(const QString& protocolLog) {
+  static const QRegularExpression created(R"re(new id xdg_toplevel@(\d+)\))re");
+  static const QRegularExpression titled(R"re(-> xdg_toplevel@(\d+)\.set_title\("(.*)"\))re");
+  static const QRegularExpression parented(R"re(-> xdg_toplevel@(\d+)\.set_parent\((.*)\))re");
+  static const QRegularExpression parentId(R"re(xdg_toplevel@(\d+))re");
+  struct Toplevel {
+    QString title, parent;
+  };
+  QMap<QString, Toplevel> live;  // by object id, which Wayland reuses once a window is gone
+  QList<std::pair<QString, QString>> windows;
+  QList<QString> order;
+  const auto finish = [&](const QString& id) {
+    if (live.contains(id)) windows.append({live[id].title, live[id].parent});
+  };
+  for (const QString& line : protocolLog.split('\n')) {
+    if (const auto m = created.match(line); m.hasMatch()) {
+      finish(m.captured(1));
+      live[m.captured(1)] = {};
+    } else if (const auto m = titled.match(line); m.hasMatch()) {
+      live[m.captured(1)].title = m.captured(2);
+    } else if (const auto m = parented.match(line); m.hasMatch()) {
+      const auto parent = parentId.match(m.captured(2));
+      live[m.captured(1)].parent = parent.hasMatch() ? live[parent.captured(1)].title : QString();
+    }
+  }
+  for (auto it = live.begin(); it != live.end(); ++it) finish(it.key());
+  return windows;
+}
+
+class WaylandEndToEndTest : public testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "weston", "xdotool", "import", "wl-paste"}) {
+      if (!Installed(tool)) GTEST_SKIP() << tool << " is not installed (make deps installs it)";
+    }
+    session_.emplace(GetParam());
+    ASSERT_TRUE(session_->Started()) << "Weston did not start";
+  }
+
+  void TearDown() override {
+    if (program_.state() != QProcess::NotRunning) {
+      program_.kill();
+      program_.waitForFinished(5000);
+    }
+  }
+
+  QString Tool(const QStringList& arguments) {
+    return session_->X().Run(QStringLiteral("xdotool"), arguments);
+  }
+  void Keys(const QStringList& keys) {
+    Tool(QStringList{"key", "--delay", "60"} + keys);
+    Settle();
+  }
+  static void Settle() { QThread::msleep(600); }
+
+  QImage Rendered(const QString& name) {
+    const QString path = dir_.filePath(name);
+    QProcess render;
+    render.start(QStringLiteral(GRAFOLIN_RENDER_PATH),
+                 {"--scale", QString::number(GetParam()), "-o", path, "2", "1", "-3", "3"});
+    render.waitForFinished(20000);
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+  }
+
+  // Polls for up to 15 seconds, as long as a loaded machine may need to open a window.
+  static bool WaitUntil(const std::function<bool()>& done) {
+    for (int waited = 0; waited < 15000; waited += 100) {
+      if (done()) return true;
+      QThread::msleep(100);
+    }
+    return done();
+  }
+  // How often the protocol log shows a line that matches.
+  int LogCount(const QRegularExpression& pattern) const {
+    QFile file(log_);
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    int count = 0;
+    for (auto match = pattern.globalMatch(QString::fromUtf8(file.readAll())); match.hasNext();
+         match.next())
+      ++count;
+    return count;
+  }
+  int Titled(const QString& title) const {
+    return LogCount(
+        QRegularExpression(QStringLiteral("xdg_toplevel@\\d+\\.set_title\\(\"%1\"\\)").arg(title)));
+  }
+  int Closed() const {
+    static const QRegularExpression closed(QStringLiteral("-> xdg_toplevel@\\d+\\.destroy\\("));
+    return LogCount(closed);
+  }
+  // Opens a box or window with some keys, waits for it, closes it with others, waits for that,
+  // and gives the keyboard back to the main window.
+  void OpenAndClose(const QStringList& open, const QString& title, const QStringList& close) {
+    const int titled = Titled(title), closed = Closed();
+    Keys(open);
+    EXPECT_TRUE(WaitUntil([&] { return Titled(title) > titled; })) << title.toStdString();
+    Settle();
+    Keys(close);
+    WaitUntil([&] { return Closed() > closed; });
+    if (refocus_) refocus_();
+  }
+
+  QTemporaryDir dir_;
+  QString log_;
+  std::function<void()> refocus_;
+  std::optional<WaylandSession> session_;
+  QProcess program_;
+};
+
+TEST_P(WaylandEndToEndTest, DrawCopyAndEveryBoxBelongsToTheWindow) {
+  log_ = dir_.filePath(QStringLiteral("wayland.log"));
+  QProcessEnvironment environment = session_->Environment();
+  environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("1"));
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  program_.setProcessEnvironment(environment);
+  program_.setStandardErrorFile(log_);
+  program_.start(QStringLiteral(GRAFOLIN_PATH), {});
+  ASSERT_TRUE(program_.waitForStarted(10000));
+  ASSERT_TRUE(WaitUntil([&] { return Titled("Grafolin") > 0; })) << "no window appeared";
+  QThread::msleep(1000);
+  // Weston's X window takes the keys where the pointer is; Weston gives them to the window it
+  // has just opened, whose focus is in the n field.
+  Tool({"mousemove", "--sync", "5", "5"});
+
+  // "Kreslení": the picture at the screen's pixels equals the renderer's at this scale.
+  Keys({"Tab", "space"});
+  const QImage expected = Rendered(QStringLiteral("expected.png"));
+  QImage screen;
+  std::optional<QPoint> picture;
+  WaitUntil([&] {
+    screen = session_->X().Screenshot();
+    picture = FindPicture(screen, expected);
+    return picture.has_value();
+  });
+  ASSERT_TRUE(picture.has_value()) << "no axis on the screen";
+  EXPECT_EQ(screen.copy(QRect(*picture, expected.size())), expected);
+
+  // Ctrl+C puts the same picture on the Wayland clipboard.
+  Keys({"ctrl+c"});
+  const QString pasted = dir_.filePath(QStringLiteral("pasted.png"));
+  QProcess paste;
+  paste.setProcessEnvironment(session_->Environment());
+  paste.setStandardOutputFile(pasted);
+  paste.start(QStringLiteral("wl-paste"), {"--type", "image/png"});
+  ASSERT_TRUE(paste.waitForFinished(20000));
+  EXPECT_EQ(QImage(pasted).convertToFormat(QImage::Format_RGB32), expected);
+  // Weston gives the keyboard back to no window when another has had it (wl-paste's, a
+  // closed box): a click on the picture, which takes no input itself, gives it back.
+  const QPoint middle = *picture + QPoint(expected.width() / 2, expected.height() / 4);
+  Tool({"mousemove", "--sync", QString::number(middle.x()), QString::number(middle.y())});
+  refocus_ = [this] {
+    Tool({"click", "1"});
+    Settle();
+  };
+  refocus_();
+
+  // Every box and dialog: the save dialog, About, the error box (an n whose power overflows),
+  // the message box (an empty n) and the close confirmation.
+  OpenAndClose({"ctrl+s"}, "Uložit graf", {"Escape"});
+  OpenAndClose({"alt+o"}, "O programu", {"Tab", "Return"});
+  Keys({"shift+Tab"});
+  Tool({"type", "--delay", "60", "2147483647"});
+  OpenAndClose({"Tab", "space"}, "grafolin", {"Return"});
+  OpenAndClose({"shift+Tab", "BackSpace", "Tab", "space"}, "grafolin", {"Return"});
+  OpenAndClose({"Tab", "Tab", "space"}, "Confirm", {"y"});
+  EXPECT_TRUE(program_.waitForFinished(10000)) << "the program did not end";
+
+  QFile file(log_);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const auto windows = WindowsWithParents(QString::fromUtf8(file.readAll()));
+  QStringList opened;
+  // The main window is the one window without a parent; the message and error boxes have the
+  // application's title, the executable's name.
+  bool mainSeen = false;
+  for (const auto& [title, parent] : windows) {
+    opened << title;
+    if (title == QLatin1String("Grafolin") && parent.isEmpty() && !mainSeen) {
+      mainSeen = true;
+      continue;
+    }
+    EXPECT_EQ(parent, QStringLiteral("Grafolin")) << title.toStdString() << " has no parent";
+  }
+  EXPECT_TRUE(mainSeen);
+  EXPECT_TRUE(opened.removeOne(QStringLiteral("Grafolin"))) << "the main window";
+  const QStringList boxes = {"Uložit graf", "O programu", "grafolin", "grafolin", "Confirm"};
+  for (const QString& box : boxes) EXPECT_TRUE(opened.removeOne(box)) << box.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(AtScale, WaylandEndToEndTest, testing::Values(1, 2));
+
+}  // namespace
+}  // namespace grafolin
