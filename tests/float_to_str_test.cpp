@@ -154,6 +154,29 @@ TEST(FloatToStrTest, WithoutSeparatorUsesTheCurrentOne) {
   SetDecimalSeparator(saved);
 }
 
+// The separator is looked up only when a text first has one, and then kept until set or
+// forgotten: a browser loads its locale's data for the lookup, which a page whose first graph
+// has no fraction need not wait for.
+TEST(FloatToStrTest, SeparatorIsLookedUpOnlyWhenATextHasOne) {
+  static int lookups;
+  lookups = 0;
+  LookUpDecimalSeparatorWith([] {
+    ++lookups;
+    return std::string("\u066B");
+  });
+  EXPECT_EQ(FloatToStr(Extended(-9)), "-9");
+  EXPECT_EQ(FloatToStr(Extended(1e20L)), "1E20");
+  EXPECT_EQ(lookups, 0);
+  EXPECT_EQ(FloatToStr(Extended(13.5L)), "13\u066B5");
+  EXPECT_EQ(FloatToStr(Extended(1.5e-7L)), "1\u066B5E-7");
+  EXPECT_EQ(lookups, 1);
+  SetDecimalSeparator(",");
+  EXPECT_EQ(FloatToStr(Extended(13.5L)), "13,5");
+  LookUpDecimalSeparatorWith(LocaleDecimalSeparator);
+  EXPECT_EQ(DecimalSeparator(), LocaleDecimalSeparator());
+  EXPECT_EQ(lookups, 1);
+}
+
 // glibc's printf converts exactly, so its 18 digits are the reference across the whole range,
 // denormals included.
 TEST(FloatToStrTest, EighteenDigitsAgreeWithExactConversion) {

@@ -56,6 +56,27 @@ Page& ThePage() {
   return page;
 }
 
+// The browser's decimal separator, "." when its locale has none, as one code point: loading the
+// locale's data for it is slow, so it is asked only when a label first needs it.
+EM_JS(int, grafolin_browser_decimal_separator, (), {
+  var parts = new Intl.NumberFormat().formatToParts(1.5);
+  for (var i = 0; i < parts.length; ++i) {
+    if (parts[i].type == "decimal") return parts[i].value.codePointAt(0);
+  }
+  return 46;
+});
+
+std::string BrowserDecimalSeparator() {
+  const auto c = static_cast<char32_t>(grafolin_browser_decimal_separator());
+  const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+  if (c < 0x80) return {byte(c)};
+  if (c < 0x800) return {byte(0xC0 | c >> 6), byte(0x80 | (c & 0x3F))};
+  if (c < 0x10000)
+    return {byte(0xE0 | c >> 12), byte(0x80 | (c >> 6 & 0x3F)), byte(0x80 | (c & 0x3F))};
+  return {byte(0xF0 | c >> 18), byte(0x80 | (c >> 12 & 0x3F)), byte(0x80 | (c >> 6 & 0x3F)),
+          byte(0x80 | (c & 0x3F))};
+}
+
 }  // namespace
 
 extern "C" {
@@ -67,6 +88,7 @@ EMSCRIPTEN_KEEPALIVE void grafolin_create_picture(int width, int height, double 
   Page& page = ThePage();
   page.windowTextColor = windowTextColor;
   page.picture.emplace(width, height, windowTextColor, textScale);
+  LookUpDecimalSeparatorWith(BrowserDecimalSeparator);
 }
 
 // A new picture of this size and text scale, showing what the old one showed. A graph whose
@@ -85,8 +107,9 @@ EMSCRIPTEN_KEEPALIVE void grafolin_resize_picture(int width, int height, double 
   picture.SetVisible(visible);
 }
 
-EMSCRIPTEN_KEEPALIVE void grafolin_set_decimal_separator(const char* utf8) {
-  SetDecimalSeparator(utf8);
+// The browser's language changed: the next label with a separator asks for it again.
+EMSCRIPTEN_KEEPALIVE void grafolin_forget_decimal_separator() {
+  LookUpDecimalSeparatorWith(BrowserDecimalSeparator);
 }
 
 // Room for `length` bytes of field `field` (0 n, 1 a, 2 Xmin, 3 Xmax), which the page fills.

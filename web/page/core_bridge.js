@@ -21,13 +21,9 @@ class GraphCore {
     module._grafolin_create_picture(width, height, textScale, windowTextColor);
   }
 
-  setDecimalSeparator(separator) {
-    const bytes = this.encoder.encode(`${separator}\0`);
-    const address = this.module._malloc(bytes.length);
-    this.module.HEAPU8.set(bytes, address);
-    this.module._grafolin_set_decimal_separator(address);
-    this.module._free(address);
-  }
+  // The browser's language changed: the next label with a decimal separator asks for it.
+  forgetDecimalSeparator() { this.module._grafolin_forget_decimal_separator(); }
+
 
   // texts: {n, a, Xmin, Xmax}. Returns {outcome: 'drawn'}, {outcome: 'rejected', message,
   // focus} with focus one of the field names, or {outcome: 'fault', message}.

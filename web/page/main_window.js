@@ -2,13 +2,6 @@
 
 // The main window: the four fields, the picture and the three commands, wired to the graph core.
 
-// The range labels use the browser's decimal separator, "." when its locale has none.
-function localeDecimalSeparator() {
-  const decimal =
-      new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === 'decimal');
-  return decimal ? decimal.value : '.';
-}
-
 // The page's text colour as 0xFFRRGGBB when it stands out from the white picture as well as body
 // text must (a contrast of 4.5:1), black otherwise.
 function labelColorFrom(cssColor) {
@@ -64,14 +57,6 @@ function rasterSize(cssSize) {
   };
 }
 
-async function loadCore(width, height, ratio, labelColor) {
-  const loading = GraphCore.load(width, height, ratio, labelColor);
-  // The locale's data loads while the module downloads and compiles.
-  const separator = localeDecimalSeparator();
-  const core = await loading;
-  core.setDecimalSeparator(separator);
-  return core;
-}
 
 // Moving the focus into the field with Tab or from the program selects its whole text, so that
 // typing replaces it. A click places the caret where it is clicked, and the focus coming back
@@ -122,9 +107,10 @@ function startMainWindow() {
   const pictureContext = picture.getContext('2d');
   const labelColor = labelColorFrom(getComputedStyle(document.getElementById('Form1')).color);
   // A browser that cannot run the core (no WebAssembly, or none of its exceptions) is told so
-  // once, and the commands then do nothing.
+  // once, and the commands then do nothing. The range labels use the browser's decimal
+  // separator, which the core asks for only when a label first has one.
   const coreReady =
-      loadCore(raster.width, raster.height, raster.ratio, labelColor).catch((error) => {
+      GraphCore.load(raster.width, raster.height, raster.ratio, labelColor).catch((error) => {
         showMessageBox(`Program v tomto prohlížeči nelze spustit: ${error.message}`, true);
         return null;
       });
@@ -241,7 +227,7 @@ function startMainWindow() {
 
   window.addEventListener(
       'languagechange',
-      () => coreReady.then((core) => core?.setDecimalSeparator(localeDecimalSeparator())),
+      () => coreReady.then((core) => core?.forgetDecimalSeparator()),
   );
   setUpDialogKeys();
   keepPageForOffline();

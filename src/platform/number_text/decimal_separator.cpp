@@ -3,25 +3,38 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <optional>
+
 #include "platform/utf8_decoder.h"
 
 namespace grafolin {
 
 namespace {
 
-std::string& CurrentSeparator() {
-  static std::string separator = LocaleDecimalSeparator();
-  return separator;
+struct SeparatorState {
+  std::optional<std::string> separator;  // none until set or looked up
+  DecimalSeparatorLookup lookup = LocaleDecimalSeparator;
+};
+
+SeparatorState& State() {
+  static SeparatorState state;
+  return state;
 }
 
 }  // namespace
 
 const std::string& DecimalSeparator() {
-  return CurrentSeparator();
+  SeparatorState& state = State();
+  if (!state.separator) state.separator = FirstCharacter(state.lookup());
+  return *state.separator;
 }
 
 void SetDecimalSeparator(std::string_view separator) {
-  CurrentSeparator() = FirstCharacter(separator);
+  State().separator = FirstCharacter(separator);
+}
+
+void LookUpDecimalSeparatorWith(DecimalSeparatorLookup lookup) {
+  State() = {std::nullopt, lookup};
 }
 
 std::string FirstCharacter(std::string_view text) {

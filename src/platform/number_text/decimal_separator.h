@@ -10,6 +10,13 @@ namespace grafolin {
 const std::string& DecimalSeparator();
 void SetDecimalSeparator(std::string_view separator);
 
+// Where the separator comes from until one is set: asked the first time a number is written
+// with a separator, not before, as asking can be slow (a browser loads its locale data for it).
+// The default is LocaleDecimalSeparator. Forgets the separator in force, so that the next
+// number with one asks again.
+using DecimalSeparatorLookup = std::string (*)();
+void LookUpDecimalSeparatorWith(DecimalSeparatorLookup lookup);
+
 // The first character of the C library's decimal point for the locale the environment names
 // (LC_ALL, LC_NUMERIC, LANG), or "." when that locale is missing or gives none.
 std::string LocaleDecimalSeparator();

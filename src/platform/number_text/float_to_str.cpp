@@ -80,8 +80,13 @@ std::string FloatToStr(Extended value, std::string_view decimalSeparator) {
   return negative ? "-" + text : text;
 }
 
+// The separator is asked for only when the text has one: a digit, "-", "E" or a letter of INF
+// and NAN is never ".".
 std::string FloatToStr(Extended value) {
-  return FloatToStr(value, DecimalSeparator());
+  std::string text = FloatToStr(value, ".");
+  if (const std::size_t point = text.find('.'); point != std::string::npos)
+    text.replace(point, 1, DecimalSeparator());
+  return text;
 }
 
 }  // namespace grafolin
