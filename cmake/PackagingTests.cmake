@@ -11,10 +11,12 @@ if(DESKTOP_FILE_VALIDATE)
                        PROPERTIES FAIL_REGULAR_EXPRESSION ": (warning|error): ")
 endif()
 
+# Every warning and note fails; the pedantic hints are shown. The one hint left is the capital
+# in the component's id, which software centres know it by and which stays as it is.
 find_program(APPSTREAMCLI appstreamcli)
 if(APPSTREAMCLI)
   add_test(NAME metainfo_is_valid
-           COMMAND ${APPSTREAMCLI} validate --no-net
+           COMMAND ${APPSTREAMCLI} validate --no-net --strict --pedantic
                    ${GRAFOLIN_DATA_DIR}/io.github.grafolin.Grafolin.metainfo.xml)
 endif()
 
