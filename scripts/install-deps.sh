@@ -11,8 +11,8 @@ packages=(
   # The window test in a real X server: the server, a hand on its keys, and screenshots.
   xvfb xdotool imagemagick
   # The package: CPack runs file and dpkg-shlibdeps to find its libraries' packages; then the
-  # validators of the launcher entry and the AppStream metainfo.
-  dpkg-dev file desktop-file-utils appstream
+  # validators of the launcher entry and the AppStream metainfo, and lintian for the package.
+  dpkg-dev file desktop-file-utils appstream lintian
   # The fuzz build: clang with libFuzzer, and llvm-symbolizer for readable sanitizer reports.
   clang-14 libclang-rt-14-dev llvm-14
   # The built-in font's table generator and its regeneration test (fonts-dejavu-core above
