@@ -16,7 +16,7 @@ CMAKE_FLAGS += -DGRAFOLIN_WERROR=ON
 endif
 
 .PHONY: all deps configure build run test bench package clean fuzz-build fuzz test-sanitize \
-  test-engines test-arm
+  test-engines test-arm check-reproducible
 
 all: build
 
@@ -121,6 +121,11 @@ test-arm: deps $(ARM_DIR)/build.ninja
 # The Debian package, in $(BUILD_DIR): install it with apt-get install ./grafolin_*.deb
 package: build
 	cmake --build $(BUILD_DIR) --target package
+
+# The package and the web page built twice from the last commit in scratch folders, at
+# different times, and compared byte for byte.
+check-reproducible: deps
+	scripts/check-reproducible.sh
 
 clean:
 	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR) $(ARM_DIR) $(WEB_BUILD_DIR)

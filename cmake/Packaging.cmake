@@ -52,7 +52,10 @@ grafolin-render, into PNG, PPM and SVG files from the command line.]])
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
-# lintian on the result: no error and no warning.
+# The archives' times from the last commit (cmake/CPackProjectConfig.cmake), and lintian on
+# the result: no error and no warning.
+set(CPACK_GRAFOLIN_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackProjectConfig.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/LintPackage.cmake)
 # dpkg-shlibdeps finds the Qt, libpng and C++ libraries. The fonts are asked for by family name
 # only (DejaVu Sans for the labels of SVG pictures, Liberation Sans for the window), so they are
