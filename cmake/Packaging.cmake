@@ -1,6 +1,10 @@
 # What `cmake --install` puts where, and the Debian package CPack makes of it.
 
 include(GNUInstallDirs)
+# The folders cmake --install and cpack make are rwxr-xr-x whatever the umask, as Debian wants
+# them and as a package that repeats to the byte needs.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(GRAFOLIN_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
 
@@ -55,6 +59,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 # The archives' times from the last commit (cmake/CPackProjectConfig.cmake), and lintian on
 # the result: no error and no warning.
 set(CPACK_GRAFOLIN_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackProjectConfig.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/LintPackage.cmake)
 # dpkg-shlibdeps finds the Qt, libpng and C++ libraries. The fonts are asked for by family name
