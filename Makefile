@@ -119,8 +119,10 @@ test-arm: deps $(ARM_DIR)/build.ninja
 	cd $(ARM_DIR) && ctest --output-on-failure
 
 # The Debian package, in $(BUILD_DIR): install it with apt-get install ./grafolin_*.deb
+# cpack gives the archive's members the permissions the umask gives its scratch files; 022 is
+# what Debian's own packages have, whatever the caller's umask.
 package: build
-	cmake --build $(BUILD_DIR) --target package
+	umask 022 && cmake --build $(BUILD_DIR) --target package
 
 # The package and the web page built twice from the last commit in scratch folders, at
 # different times, and compared byte for byte.

@@ -44,7 +44,8 @@ second_deb=$scratch/second/grafolin/build/${first_deb##*/}
 sha256sum "$first_deb" "$second_deb"
 if ! cmp -s "$first_deb" "$second_deb"; then
   same=false
-  echo "check-reproducible: the packages differ; their files:" >&2
+  echo "check-reproducible: the packages differ; their members, then their files:" >&2
+  diff <(ar tv "$first_deb") <(ar tv "$second_deb") >&2 || true
   for name in first second; do
     dpkg-deb -R "$scratch/$name/grafolin/build/${first_deb##*/}" "$scratch/$name/unpacked"
   done
