@@ -38,6 +38,10 @@ GlyphRasteriser::~GlyphRasteriser() {
   FT_Done_FreeType(library_);
 }
 
+std::string GlyphRasteriser::FamilyName() const {
+  return face_->family_name;
+}
+
 std::string GlyphRasteriser::FontName() const {
   std::string version;
   const FT_UInt count = FT_Get_Sfnt_Name_Count(face_);

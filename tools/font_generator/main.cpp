@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "character_set.h"
+#include "font_licence.h"
 #include "glyph_rasteriser.h"
 #include "table_builder.h"
 #include "table_writer.h"
@@ -28,6 +29,7 @@ void Generate(const std::string& fontPath, const std::string& outputPath) {
   TableSource table;
   table.fontName = rasteriser.FontName();
   table.fontFileName = std::filesystem::path(fontPath).filename().string();
+  table.licence = LicenceOfFamily(rasteriser.FamilyName());
   for (char32_t c : TableCharacters())
     (rasteriser.HasGlyph(c) ? table.characters : table.missing).push_back(c);
   for (char32_t c : table.missing)
