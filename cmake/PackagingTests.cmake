@@ -1,6 +1,6 @@
 # Checks of what gets installed: the launcher entry and the metainfo pass their validators
-# when those are present (scripts/install-deps.sh installs them), and the package, unpacked,
-# runs.
+# when those are present (scripts/install-deps.sh installs them), the package, unpacked, runs,
+# and every source file names its licence.
 
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(DESKTOP_FILE_VALIDATE)
@@ -27,3 +27,9 @@ if(DPKG_DEB)
                    ${PROJECT_BINARY_DIR})
   set_tests_properties(package_installs_and_renders PROPERTIES TIMEOUT 600)
 endif()
+
+# Every source file the checkout tracks names its licence in its first lines, files merged in
+# from other branches too.
+add_test(NAME sources_name_their_licence
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/spdx_headers_test.sh ${PROJECT_SOURCE_DIR})
+set_tests_properties(sources_name_their_licence PROPERTIES SKIP_RETURN_CODE 77)
