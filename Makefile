@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A thin wrapper over CMake: `make` builds, `make test` installs what is missing, builds and
 # runs the tests.
 BUILD_DIR ?= build

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up time to the first shown main window on Qt's offscreen platform: the median of
 # repeated runs of a probe that starts like the program and quits once the window is up.
 set -euo pipefail

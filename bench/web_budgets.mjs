@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web page's size and speed: what a browser downloads (gzip), the time from navigation to
 // the first graph on the canvas in headless Chromium, one Draw, and the answer to a megabyte
 // pasted into a field.   node bench/web_budgets.mjs SITE_DIR   (make web-bench)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Read by cpack before it packs. The archives' times are those of the last commit, so that two
 # packages made from one commit are the same to the byte; the caller's SOURCE_DATE_EPOCH wins,
 # and outside a git checkout the changelog's date stands in.

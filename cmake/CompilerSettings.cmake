@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The language and warnings every build of the program's code shares: the native one, the
 # cross builds and the web page's.
 set(CMAKE_CXX_STANDARD 20)

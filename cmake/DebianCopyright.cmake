@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The package's copyright file, in Debian's machine-readable format, from data/copyright.in
 # and the licence texts the repository holds, so that the two never drift apart.
 

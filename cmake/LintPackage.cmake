@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by cpack after it has made the package: lintian, Debian's package checker, must find no
 # error and no warning. The informational tags we keep have their reasons in
 # data/lintian-overrides, which the package carries.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What `cmake --install` puts where, and the Debian package CPack makes of it.
 
 include(GNUInstallDirs)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks of what gets installed: the launcher entry and the metainfo pass their validators
 # when those are present (scripts/install-deps.sh installs them), the package, unpacked, runs,
 # and every source file names its licence.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package and the web page from the last commit twice, in two scratch folders
 # one after the other, with another time zone, locale and umask the second time, and compares
 # the two packages and the two pages byte for byte. Only what they need is built.

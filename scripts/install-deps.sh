@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the build and the tests need, asking apt-get only for the ones
 # that are missing, so that a machine that has everything is left alone.
 set -euo pipefail

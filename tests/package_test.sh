@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the Debian package from a build, unpacks it into a scratch root as dpkg would install
 # it, and draws a graph with the renderer from that root.
 # Usage: package_test.sh CPACK BUILD_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "font_licence.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the built-in font's table from a TrueType font file:
 //
 //   grafolin_font_generator /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
