@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A thin wrapper over CMake: `make` builds, `make test` installs what is missing, builds and
 # runs the tests.
 BUILD_DIR ?= build
@@ -16,7 +17,7 @@ CMAKE_FLAGS += -DGRAFOLIN_WERROR=ON
 endif
 
 .PHONY: all deps configure build run test bench package clean fuzz-build fuzz test-sanitize \
-  test-engines test-arm
+  test-engines test-arm check-reproducible
 
 all: build
 
@@ -125,8 +126,15 @@ test-arm: deps $(ARM_DIR)/build.ninja
 	cd $(ARM_DIR) && ctest --output-on-failure
 
 # The Debian package, in $(BUILD_DIR): install it with apt-get install ./grafolin_*.deb
+# cpack gives the archive's members the permissions the umask gives its scratch files; 022 is
+# what Debian's own packages have, whatever the caller's umask.
 package: build
-	cmake --build $(BUILD_DIR) --target package
+	umask 022 && cmake --build $(BUILD_DIR) --target package
+
+# The package and the web page built twice from the last commit in scratch folders, at
+# different times, and compared byte for byte.
+check-reproducible: deps
+	scripts/check-reproducible.sh
 
 clean:
 	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR) $(ARM_DIR) $(WEB_BUILD_DIR)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # grafolin-render against gnuplot, whole processes as a user starts them: both draw the
 # parabola y = x^2 over -3..3 at 657x441 into a PNG. hyperfine times them in turn after a few
 # warm-up runs; then the two files' sizes and the renderer's peak memory.

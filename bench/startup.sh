@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up time to the first shown main window on Qt's offscreen platform, beside the same
 # window in plain Qt (bench/reference_window.cpp): hyperfine times the two side by side, in
 # short rounds whose order alternates, so that a machine whose load drifts weighs on both

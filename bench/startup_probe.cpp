@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts the program the way main() does and quits as soon as the main window has been shown
 // and painted, so that a script can time start-up from the outside.
 

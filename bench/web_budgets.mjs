@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web page's size and speed: what a browser downloads (gzip), manifest, icons and service
 // worker included; the time from navigation to the first graph on the canvas in headless
 // Chromium, cold and warm, from the network and from the service worker, each beside the time a

@@ -1,6 +1,11 @@
+# SPDX-License-Identifier: MIT
 # What `cmake --install` puts where, and the Debian package CPack makes of it.
 
 include(GNUInstallDirs)
+# The folders cmake --install and cpack make are rwxr-xr-x whatever the umask, as Debian wants
+# them and as a package that repeats to the byte needs.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(GRAFOLIN_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
 
@@ -22,21 +27,42 @@ foreach(page grafolin.1 grafolin-render.1)
 endforeach()
 add_custom_target(grafolin_man_page ALL DEPENDS ${GRAFOLIN_MAN_PAGES})
 install(FILES ${GRAFOLIN_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-# The picture's built-in glyphs are rasterised from DejaVu Sans, whose licence travels with them.
-install(FILES ${GRAFOLIN_DATA_DIR}/fonts/DejaVuSans-LICENSE.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/grafolin)
+# The package's documents: the copyright file in Debian's machine-readable format, with our
+# licence and that of DejaVu Sans, whose glyphs the picture's built-in font holds; the changelog
+# gzipped without a name or time, so that it is the same in every build; and the reasons for
+# lintian's informational tags we keep.
+include(${CMAKE_CURRENT_LIST_DIR}/DebianCopyright.cmake)
+grafolin_write_debian_copyright(${PROJECT_BINARY_DIR}/copyright)
+set(GRAFOLIN_CHANGELOG ${PROJECT_BINARY_DIR}/changelog)
+add_custom_command(OUTPUT ${GRAFOLIN_CHANGELOG}.gz
+  COMMAND ${CMAKE_COMMAND} -E copy ${GRAFOLIN_DATA_DIR}/changelog ${GRAFOLIN_CHANGELOG}
+  COMMAND gzip -9nf ${GRAFOLIN_CHANGELOG}
+  DEPENDS ${GRAFOLIN_DATA_DIR}/changelog VERBATIM)
+add_custom_target(grafolin_changelog ALL DEPENDS ${GRAFOLIN_CHANGELOG}.gz)
+install(FILES ${PROJECT_BINARY_DIR}/copyright ${GRAFOLIN_CHANGELOG}.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/grafolin)
+install(FILES ${GRAFOLIN_DATA_DIR}/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME grafolin)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME grafolin)
 set(CPACK_PACKAGE_CONTACT
     "Grafolin maintainers <maintainers@users.noreply.c-seed-35f5bee9.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "draws graphs of the power function y = a*x^n")
+# Lines of at most 79 characters, as Debian's package descriptions want them.
 set(CPACK_PACKAGE_DESCRIPTION [[
-Grafolin draws the graph of y = a*x^n for a whole exponent n and a non-zero real
-a over an x range symmetric about zero, in a window or, with grafolin-render,
-into PNG, PPM and SVG files from the command line.]])
+Grafolin draws the graph of y = a*x^n for a whole exponent n and a non-zero
+real a over an x range symmetric about zero, in a window or, with
+grafolin-render, into PNG, PPM and SVG files from the command line.]])
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
+# The archives' times from the last commit (cmake/CPackProjectConfig.cmake), and lintian on
+# the result: no error and no warning.
+set(CPACK_GRAFOLIN_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackProjectConfig.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/LintPackage.cmake)
 # dpkg-shlibdeps finds the Qt, libpng and C++ libraries. The fonts are asked for by family name
 # only (DejaVu Sans for the labels of SVG pictures, Liberation Sans for the window), so they are
 # named here.

@@ -1,6 +1,7 @@
+# SPDX-License-Identifier: MIT
 # Checks of what gets installed: the launcher entry and the metainfo pass their validators
-# when those are present (scripts/install-deps.sh installs them), and the package, unpacked,
-# runs.
+# when those are present (scripts/install-deps.sh installs them), the package, unpacked, runs,
+# and every source file names its licence.
 
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(DESKTOP_FILE_VALIDATE)
@@ -11,10 +12,12 @@ if(DESKTOP_FILE_VALIDATE)
                        PROPERTIES FAIL_REGULAR_EXPRESSION ": (warning|error): ")
 endif()
 
+# Every warning and note fails; the pedantic hints are shown. The one hint left is the capital
+# in the component's id, which software centres know it by and which stays as it is.
 find_program(APPSTREAMCLI appstreamcli)
 if(APPSTREAMCLI)
   add_test(NAME metainfo_is_valid
-           COMMAND ${APPSTREAMCLI} validate --no-net
+           COMMAND ${APPSTREAMCLI} validate --no-net --strict --pedantic
                    ${GRAFOLIN_DATA_DIR}/io.github.grafolin.Grafolin.metainfo.xml)
 endif()
 
@@ -25,3 +28,9 @@ if(DPKG_DEB)
                    ${PROJECT_BINARY_DIR})
   set_tests_properties(package_installs_and_renders PROPERTIES TIMEOUT 600)
 endif()
+
+# Every source file the checkout tracks names its licence in its first lines, files merged in
+# from other branches too.
+add_test(NAME sources_name_their_licence
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/spdx_headers_test.sh ${PROJECT_SOURCE_DIR})
+set_tests_properties(sources_name_their_licence PROPERTIES SKIP_RETURN_CODE 77)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The cross build for 64-bit ARM (make test-arm): Debian's g++-aarch64-linux-gnu, the target's
 # libraries from Debian's cross packages, and the tests run under qemu-aarch64 (qemu-user).
 set(CMAKE_SYSTEM_NAME Linux)

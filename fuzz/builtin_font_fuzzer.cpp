@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws arbitrary bytes as text at arbitrary positions on a small raster. The input is the
 // raster's width and height (1 to 64 pixels each, a byte each), the pixel size asked for (a
 // byte), the x and y of the text cell (16 bits each, least significant byte first) and then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws every accepted input onto a small picture. The first two bytes give its width and
 // height (1 to 64 pixels each), the rest the four field texts, one per line. The drawing must
 // finish or end in one of the platform's faults, without touching memory outside the raster

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any 80-bit patterns and operations to both extended engines, which must agree: the same bits
 // and the same fault for canonical operands, and for the encodings no arithmetic produces the
 // x87's outcome or an invalid operation. The input is a run of 21-byte records: an operation

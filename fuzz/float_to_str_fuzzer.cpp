@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes every 80-bit pattern with both decimal separators and compares the text with one made
 // from glibc's exact conversion. The first ten input bytes are the pattern, least significant
 // byte first, as the value lies in memory; a shorter input is padded with zeros.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads four arbitrary field texts (one per input line) and checks what comes back: a
 // rejection names one of the four messages with its field, an accepted input keeps the
 // invariants the drawing relies on, and the only fault is an overflow.

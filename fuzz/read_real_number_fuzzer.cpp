@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads arbitrary texts as real numbers. The only fault a text may raise is overflow, the sign
 // of the text is the sign of the value, and where the reading is exact (up to 19 significant
 // digits scaled by at most 10^27) the value is bit for bit glibc's correctly rounded strtold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads arbitrary texts as whole numbers and compares every answer with a second reading
 // built on std::from_chars, which shares no code with the reader.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs one fuzz target for a number of seconds, starting from its committed seeds and growing
 # its corpus in WORK_DIR/corpus. A crash, a sanitizer report, a leak, an input taking over a
 # second or needing over 2 GB fails the run, and the input is kept in WORK_DIR/artifacts.

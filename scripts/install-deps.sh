@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the build and the tests need, asking apt-get only for the ones
 # that are missing, so that a machine that has everything is left alone.
 set -euo pipefail
@@ -18,8 +19,8 @@ packages=(
   # them, and a private session bus to run them on.
   at-spi2-core python3-pyatspi dbus
   # The package: CPack runs file and dpkg-shlibdeps to find its libraries' packages; then the
-  # validators of the launcher entry and the AppStream metainfo.
-  dpkg-dev file desktop-file-utils appstream
+  # validators of the launcher entry and the AppStream metainfo, and lintian for the package.
+  dpkg-dev file desktop-file-utils appstream lintian
   # The fuzz build: clang with libFuzzer, and llvm-symbolizer for readable sanitizer reports.
   clang-14 libclang-rt-14-dev llvm-14
   # The built-in font's table generator and its regeneration test (fonts-dejavu-core above

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QDirIterator>
 #include <QIcon>
 #include <cstdio>

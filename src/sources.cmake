@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The sources of the core library, folder by folder: what every build of the program draws
 # with (native, cross, web and fuzz).
 include(${CMAKE_CURRENT_LIST_DIR}/platform/extended/sources.cmake)

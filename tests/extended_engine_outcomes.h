@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // One operation on either extended engine, and whether the software engine's outcome is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The software engine against the x87 unit: every operation on the same operands must give the
 // same bits and the same fault. GRAFOLIN_ENGINE_OPERATIONS sets how many operand pairs each
 // operation gets (`make test-engines` runs 10^8); they are shared out over all processors.

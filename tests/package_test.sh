@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the Debian package from a build, unpacks it into a scratch root as dpkg would install
 # it, and draws a graph with the renderer from that root.
 # Usage: package_test.sh CPACK BUILD_DIR
@@ -29,19 +30,44 @@ for needed in libqt6core6 libqt6gui6 libqt6widgets6 libpng16-16 fonts-dejavu-cor
 done
 
 dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' >"$work/files"
-places='^\./usr/(bin|share/(applications|icons/hicolor|metainfo|man/man1|doc/grafolin))/'
+places='^\./usr/(bin|share/(applications|icons/hicolor|metainfo|man/man1|doc/grafolin|lintian))/'
 if grep -Ev "$places" "$work/files"; then
   fail "files outside the program's places (above)"
 fi
 
-grep -qx "./usr/share/doc/grafolin/DejaVuSans-LICENSE.txt" "$work/files" ||
-  fail "the built-in glyphs' font licence is missing"
 
 for page in grafolin grafolin-render; do
   grep -qx "./usr/share/man/man1/$page.1.gz" "$work/files" || fail "no manual page for $page"
 done
 
 dpkg -x "$deb" "$work/root"
+doc=$work/root/usr/share/doc/grafolin
+
+# Our licence and that of the font the built-in glyphs come from, each stated in full.
+for license in MIT Bitstream-Vera; do
+  grep -qx "License: $license" "$doc/copyright" || fail "the copyright file lacks $license"
+  [[ $(grep -cx "License: $license" "$doc/copyright") -ge 2 ]] ||
+    fail "the copyright file names $license without its text"
+done
+
+# The metainfo's releases, newest first, are the changelog's versions on the changelog's days.
+zcat "$doc/changelog.gz" >"$work/changelog"
+changelog_releases=$(dpkg-parsechangelog -l "$work/changelog" --all --format rfc822 |
+  while IFS= read -r line; do
+    case $line in
+      Version:*) version=${line#Version: } ;;
+      Date:*) echo "$version $(date -u -d "${line#Date: }" +%F)" ;;
+    esac
+  done)
+metainfo=$work/root/usr/share/metainfo/io.github.grafolin.Grafolin.metainfo.xml
+metainfo_releases=$(for ((i = 1; i <= $(xmllint --xpath 'count(//release)' "$metainfo"); i++)); do
+  echo "$(xmllint --xpath "string(//release[$i]/@version)" "$metainfo")" \
+    "$(xmllint --xpath "string(//release[$i]/@date)" "$metainfo")"
+done)
+[[ $changelog_releases == "$metainfo_releases" ]] ||
+  fail "the metainfo's releases ($metainfo_releases) are not the changelog's ($changelog_releases)"
+[[ ${changelog_releases%% *} == "$(dpkg-deb -f "$deb" Version)" ]] ||
+  fail "the changelog's last version is not the package's $(dpkg-deb -f "$deb" Version)"
 if grep -rlF "$build" "$work/root"; then
   fail "files refer to the build tree $build (above)"
 fi

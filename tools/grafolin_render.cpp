@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // grafolin-render: draws graphs the way the window's Draw button does, into a PNG, PPM or SVG
 // file or onto standard output.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's way into the graph core. The page keeps one picture, as the window does, so graphs
 // are drawn over one another until Clear whitens the raster. The four field texts are handed
 // over as UTF-8 bytes in buffers owned here, because a text may be megabytes long and may hold

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/Fce.h"
 
 namespace grafolin {

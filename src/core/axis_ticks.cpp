@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/axis_ticks.h"
 
 namespace grafolin {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/draw_graph.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/graph_commands.h"
 
 #include "core/draw_graph.h"

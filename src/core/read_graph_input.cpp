@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/read_graph_input.h"
 
 #include "platform/number_text/real_number_text.h"

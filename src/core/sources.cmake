@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The graph core: the power routine, the input's checks, the drawing, and the commands that
 # every face runs them through.
 set(GRAFOLIN_GRAPH_SOURCES

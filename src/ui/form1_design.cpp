@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/form1_design.h"
 
 #include "core/designed_picture_size.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/form2_design.h"
 
 namespace grafolin::design {

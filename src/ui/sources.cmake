@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The windows' design as standard C++ tables: what the windows are built from and the web page
 # is generated from.
 set(GRAFOLIN_WINDOW_DESIGN_SOURCES

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "writers/ppm_writer.h"
 
 #include <vector>

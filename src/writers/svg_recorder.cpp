@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "writers/svg_recorder.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "writers/xml_text.h"
 
 #include "platform/utf8_decoder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "png_reading.h"
 
 #include <png.h>

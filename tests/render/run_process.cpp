@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "run_process.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the browser tests, the screenshot and the budget measurement share: a static server for
 // the built page on 127.0.0.1, the system's Chromium driven headless, and the renderer's
 // pictures to compare the page's canvas with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web page after Draw with the fields as they start, for the README:
 //   node tests/web/screenshot.mjs SITE_DIR docs/web.png
 //   node tests/web/screenshot.mjs SITE_DIR docs/web-phone.png phone   (375x667, touch)

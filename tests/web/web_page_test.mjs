@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web page in headless Chromium, driven with real clicks and keys: its pictures against the
 // renderer's, pixel for pixel, and its commands and boxes against the window's behaviour.
 //   node web_page_test.mjs SITE_DIR RENDERER

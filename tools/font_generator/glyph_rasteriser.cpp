@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "glyph_rasteriser.h"
 
 #include <algorithm>
@@ -36,6 +37,10 @@ GlyphRasteriser::GlyphRasteriser(const std::string& fontPath) {
 GlyphRasteriser::~GlyphRasteriser() {
   if (face_) FT_Done_Face(face_);
   FT_Done_FreeType(library_);
+}
+
+std::string GlyphRasteriser::FamilyName() const {
+  return face_->family_name;
 }
 
 std::string GlyphRasteriser::FontName() const {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
@@ -40,6 +41,8 @@ class GlyphRasteriser {
 
   // "DejaVu Sans Book, Version 2.37": the family, style and version the font file names.
   std::string FontName() const;
+  // "DejaVu Sans": the family alone, which names the font's licence.
+  std::string FamilyName() const;
   SizeMetrics SetPixelSize(int pixelSize);
   bool HasGlyph(char32_t codePoint) const;
   RasterGlyph Render(char32_t codePoint) const;

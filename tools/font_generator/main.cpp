@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the built-in font's table from a TrueType font file:
 //
 //   grafolin_font_generator /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
@@ -11,6 +12,7 @@
 #include <stdexcept>
 
 #include "character_set.h"
+#include "font_licence.h"
 #include "glyph_rasteriser.h"
 #include "table_builder.h"
 #include "table_writer.h"
@@ -28,6 +30,7 @@ void Generate(const std::string& fontPath, const std::string& outputPath) {
   TableSource table;
   table.fontName = rasteriser.FontName();
   table.fontFileName = std::filesystem::path(fontPath).filename().string();
+  table.licence = LicenceOfFamily(rasteriser.FamilyName());
   for (char32_t c : TableCharacters())
     (rasteriser.HasGlyph(c) ? table.characters : table.missing).push_back(c);
   for (char32_t c : table.missing)

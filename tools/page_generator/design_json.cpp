@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "design_json.h"
 
 #include <cstdio>
@@ -118,7 +119,11 @@ std::string DesignJson(std::initializer_list<const design::FormDesign*> forms,
   for (const design::FormDesign* form : forms) {
     formsJson += (formsJson.empty() ? "\n    " : ",\n    ") + Member(form->name, FormJson(*form));
   }
-  return "{\n  " + Member("forms", "{" + formsJson + "\n  }") + ",\n  " +
+  // JSON has no comments, so the licence and the file's source are members of their own.
+  return "{\n  " + Member("SPDX-License-Identifier", JsonString("MIT")) + ",\n  " +
+         Member("generatedBy", JsonString("tools/page_generator from the windows' design, "
+                                          "src/ui/form1_design.cpp and form2_design.cpp")) +
+         ",\n  " + Member("forms", "{" + formsJson + "\n  }") + ",\n  " +
          Member("closeConfirmation",
                 Object({Member("caption", JsonString(closeConfirmation.caption)),
                         Member("text", JsonString(closeConfirmation.text))})) +

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the web page's index.html, style.css and manifest.webmanifest from the windows' design
 // and the page's templates, and design.json beside them for the page's test:
 //   grafolin_page_generator TEMPLATE_DIR OUTPUT_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "page_template.h"
 
 #include <set>

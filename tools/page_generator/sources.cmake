@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The web page's generator: index.html and style.css from the windows' design (src/ui) and the
 # page's templates (web/page), for the web build.
 include(${CMAKE_CURRENT_LIST_DIR}/../../src/ui/sources.cmake)

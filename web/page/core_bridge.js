@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 'use strict';
 
 // The graph core in WebAssembly as the page sees it: one picture for the page's whole life,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 'use strict';
 
 // The page's modal boxes. Each is a <dialog> in index.html shown with showModal(), so the rest of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 'use strict';
 
 // The main window: the four fields, the picture and the three commands, wired to the graph core.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/extended/float80.h"
 
 #include <limits>

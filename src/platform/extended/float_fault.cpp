@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/extended/float_fault.h"
 
 namespace grafolin {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/extended/soft_extended.h"
 
 #include <cstring>

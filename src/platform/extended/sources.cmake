@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The 80-bit extended reals on their two engines, and the faults they raise.
 set(GRAFOLIN_EXTENDED_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/float80.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <cfloat>
 
 // Built only where long double is the x87 type; elsewhere the software engine stands alone.

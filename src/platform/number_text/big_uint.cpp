@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/number_text/big_uint.h"
 
 #include <bit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/number_text/decimal_separator.h"
 
 #include <langinfo.h>

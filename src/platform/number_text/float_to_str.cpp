@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/number_text/float_to_str.h"
 
 #include <cstdint>

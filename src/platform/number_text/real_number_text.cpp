@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/number_text/real_number_text.h"
 
 #include <cstdint>

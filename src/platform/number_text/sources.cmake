@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Numbers read from text and written as text: the readers, FloatToStr and what they share.
 set(GRAFOLIN_NUMBER_TEXT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/big_uint.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/raster/builtin_font.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The layout of the built-in font's generated table (builtin_font_table.cpp, written by

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The picture's raster: its canvas and the built-in font the labels are drawn with.
 set(GRAFOLIN_RASTER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/builtin_font.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/widgets/message_boxes.h"
 
 #include <QMessageBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/widgets/picture_view.h"
 
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/widgets/qt_bridge.h"
 
 #include <QLocale>

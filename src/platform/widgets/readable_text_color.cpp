@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/widgets/readable_text_color.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The platform's windows, boxes and application object, on Qt Widgets.
 set(GRAFOLIN_WIDGETS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/accessibility.cpp
