@@ -10,6 +10,8 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   # The window test in a real X server: the server, a hand on its keys, and screenshots.
   xvfb xdotool imagemagick
+  # make soak-window: a window manager on that server, and the soak's supervisor.
+  openbox python3
   # The package: CPack runs file and dpkg-shlibdeps to find its libraries' packages; then the
   # validators of the launcher entry and the AppStream metainfo.
   dpkg-dev file desktop-file-utils appstream
