@@ -2,9 +2,9 @@
 
 #include <QLabel>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <algorithm>
 
+#include "platform/widgets/memo.h"
 #include "platform/widgets/picture_view.h"
 #include "platform/widgets/push_button.h"
 #include "platform/widgets/qt_bridge.h"
@@ -60,7 +60,7 @@ QWidget* MakeControl(QWidget* client, const design::Control& design) {
       return button;
     }
     case design::ControlKind::Memo: {
-      auto* memo = new QPlainTextEdit(text, client);
+      auto* memo = new Memo(text, client);
       memo->setGeometry(bounds);
       return memo;
     }
