@@ -78,7 +78,7 @@ test-sanitize: deps $(SANITIZE_DIR)/build.ninja
 # Storms of random input, with the sanitizers watching: make soak-window SOAK_SECONDS=600
 # SOAK_SEED=7 (without a seed, one from the clock, printed for replay).
 SOAK_SEED_OPTION = $(if $(SOAK_SEED),--seed $(SOAK_SEED))
-.PHONY: soak-window
+.PHONY: soak-window soak-web
 $(SOAK_DIR)/build.ninja:
 	cmake -S . -B $(SOAK_DIR) -G Ninja -DGRAFOLIN_BENCHMARKS=OFF \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" \

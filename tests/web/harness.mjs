@@ -83,14 +83,18 @@ export async function loadPage(page, url) {
 }
 
 // The picture grafolin-render draws for the given groups of four field texts, as RGBA rows.
-// scale is the device pixel ratio the page was drawn at.
-export function renderedPicture(renderer, groups, {separator = '.', scale = 1} = {}) {
+// scale is the device pixel ratio the page was drawn at; size, the picture's size in CSS pixels
+// when it is not the designed one.
+export function renderedPicture(renderer, groups, {separator = '.', scale = 1, size} = {}) {
   const dir = mkdtempSync(join(tmpdir(), 'grafolin-render-'));
   const output = join(dir, 'g.png');
   try {
     execFileSync(
         renderer,
-        ['--separator', separator, '--scale', String(scale), '-o', output, '--', ...groups.flat()],
+        [
+          ...(size ? ['--size', `${size.width}x${size.height}`] : []), '--separator', separator,
+          '--scale', String(scale), '-o', output, '--', ...groups.flat()
+        ],
         {stdio: ['ignore', 'ignore', 'pipe']});
   } catch (error) {
     // Exit status 3 is an arithmetic fault, with the picture written as it stood.
