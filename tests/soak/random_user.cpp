@@ -11,11 +11,13 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "platform/number_text/decimal_separator.h"
 #include "ui/Unit1.h"
@@ -105,7 +107,7 @@ QString Describe(const QWidget* widget) {
 }
 
 QString Shortened(const QString& text) {
-  return text.size() <= 40 ? text : text.left(37) + QStringLiteral("...");
+  return text.size() <= 60 ? text : text.left(57) + QStringLiteral("...");
 }
 
 }  // namespace
@@ -131,13 +133,19 @@ void RandomUser::Step() {
     return;
   }
   QTimer::singleShot(Below(30), this, &RandomUser::Step);
+  // QTest lets Qt process what is pending after each key and click it sends, and so runs this
+  // timer inside an event: only a modal box's own loop, one level deeper, may start the next.
+  const int level = QThread::currentThread()->loopLevel();
+  if (level <= busyLevel_) return;
+  const int outer = std::exchange(busyLevel_, level);
   NoteStates();
   if (clock_.elapsed() - lastCheck_ >= 2000) {
     lastCheck_ = clock_.elapsed();
     CheckAnswers();
-    return;
+  } else {
+    Act();
   }
-  Act();
+  busyLevel_ = outer;
 }
 
 QWidget* RandomUser::FrontWindow() const {
@@ -183,10 +191,7 @@ void RandomUser::TypeKeys(QWindow* window) {
   for (int count = 1 + Below(6); count > 0; --count)
     text += QLatin1Char(kTypedCharacters[Below(sizeof kTypedCharacters - 1)]);
   Log(QStringLiteral("type \"%1\" into %2").arg(text, window->title()));
-  for (QChar c : text) {
-    if (!window) return;
-    QTest::keyClick(window, c.toLatin1());
-  }
+  for (QChar c : text) QTest::keyClick(window, c.toLatin1());
 }
 
 void RandomUser::PressKey(QWindow* window) {
@@ -247,11 +252,18 @@ void RandomUser::ClickControl(QWidget* window) {
     Log(QStringLiteral("click %1, out of view").arg(Describe(control)));
     return;
   }
-  const bool right = Below(10) == 0, twice = Below(10) == 0;
+  // Mostly the left button; the right one opens a field's menu, the middle one pastes X's
+  // selection.
+  const int kind = Below(20);
+  const Qt::MouseButton button = kind < 2   ? Qt::RightButton
+                                 : kind < 3 ? Qt::MiddleButton
+                                            : Qt::LeftButton;
+  const bool twice = kind >= 18;
   Log(QStringLiteral("%1 %2 at %3,%4 (%5,%6 in the window)")
-          .arg(right   ? "right-click"
-               : twice ? "double-click"
-                       : "click",
+          .arg(twice                        ? "double-click"
+               : button == Qt::RightButton  ? "right-click"
+               : button == Qt::MiddleButton ? "middle-click"
+                                            : "click",
                Describe(control))
           .arg(at.x())
           .arg(at.y())
@@ -261,7 +273,7 @@ void RandomUser::ClickControl(QWidget* window) {
   if (twice)
     QTest::mouseDClick(handle, Qt::LeftButton, {}, inWindow);
   else
-    QTest::mouseClick(handle, right ? Qt::RightButton : Qt::LeftButton, {}, inWindow);
+    QTest::mouseClick(handle, button, {}, inWindow);
 }
 
 void RandomUser::ClickAnywhere(QWidget* window) {
@@ -368,25 +380,37 @@ void RandomUser::CheckAnswers() {
     window->resize(1200, 900);
     return;
   }
-  if (!FieldTakesKey(field, window))
-    Fail(QStringLiteral("%1 did not take a typed key").arg(Describe(field)));
+  if (const std::optional<QString> refusal = FieldRefusesKey(field, window)) Fail(*refusal);
   Log(QStringLiteral("check: %1 takes a key").arg(Describe(field)));
 }
 
-bool RandomUser::FieldTakesKey(QWidget* field, QWidget* window) {
+std::optional<QString> RandomUser::FieldRefusesKey(QWidget* field, QWidget* window) {
   const auto text = [field] {
     if (auto* line = qobject_cast<QLineEdit*>(field)) return line->text();
     return static_cast<QPlainTextEdit*>(field)->toPlainText();
   };
   QWindow* handle = window->windowHandle();
-  QTest::mouseClick(handle, Qt::LeftButton, {}, field->mapTo(window, field->rect().center()));
+  const QPoint centre = field->mapTo(window, field->rect().center());
+  QTest::mouseClick(handle, Qt::LeftButton, {}, centre);
   const bool line = qobject_cast<QLineEdit*>(field) != nullptr;
   QTest::keyClick(handle, Qt::Key_End, line ? Qt::NoModifier : Qt::ControlModifier);
   const QString before = text();
   QTest::keyClick(handle, '7');
-  const bool shown = text() == before + QLatin1Char('7');
+  const QString after = text();
   QTest::keyClick(handle, Qt::Key_Backspace);
-  return shown && text() == before;
+  if (after == before + QLatin1Char('7') && text() == before) return std::nullopt;
+  return QStringLiteral(
+             "%1 did not take a typed key: %2 characters before, %3 after \"7\", %4 after "
+             "Backspace; the focus in %5, the popup %6, the modal window %7, the mouse grabbed by "
+             "%8, buttons held %9, under the click %10")
+      .arg(Describe(field))
+      .arg(before.size())
+      .arg(after.size())
+      .arg(text().size())
+      .arg(Describe(QApplication::focusWidget()), Describe(QApplication::activePopupWidget()),
+           Describe(QApplication::activeModalWidget()), Describe(QWidget::mouseGrabber()))
+      .arg(QApplication::mouseButtons().toInt())
+      .arg(Describe(window->childAt(centre)));
 }
 
 void RandomUser::Log(const QString& what) {
@@ -394,7 +418,8 @@ void RandomUser::Log(const QString& what) {
   std::fflush(stdout);
 }
 
-void RandomUser::Reached(const QString& state) {
+void RandomUser::Reached(const QString& fullState) {
+  const QString state = Shortened(fullState);
   if (reached_.contains(state)) return;
   reached_.insert(state);
   std::printf("S %s\n", state.toUtf8().constData());

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <random>
 
 class QWidget;
@@ -48,13 +49,14 @@ class RandomUser : public QObject {
   void Resize(QWidget* window);
   void CloseBox(QWidget* window);
   void ChangeLocale();
-  bool FieldTakesKey(QWidget* field, QWidget* window);
+  // Why the field did not show a key typed into it, if it did not.
+  std::optional<QString> FieldRefusesKey(QWidget* field, QWidget* window);
 
   QWidget* FrontWindow() const;
   QWidget* AnyWindow();
   int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
   void Log(const QString& what);
-  void Reached(const QString& state);
+  void Reached(const QString& fullState);
   [[noreturn]] void Fail(const QString& why);
 
   TForm1& Form1_;
@@ -64,6 +66,8 @@ class RandomUser : public QObject {
   QElapsedTimer clock_;
   qint64 lastCheck_ = 0;
   long events_ = 0;
+  // The event loop level of the event being sent, -1 when none is.
+  int busyLevel_ = -1;
   QSet<QString> reached_;
 };
 
