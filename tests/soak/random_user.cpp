@@ -191,7 +191,10 @@ void RandomUser::TypeKeys(QWindow* window) {
   for (int count = 1 + Below(6); count > 0; --count)
     text += QLatin1Char(kTypedCharacters[Below(sizeof kTypedCharacters - 1)]);
   Log(QStringLiteral("type \"%1\" into %2").arg(text, window->title()));
-  for (QChar c : text) QTest::keyClick(window, c.toLatin1());
+  for (QChar c : text) {
+    QTest::keyClick(window, c.toLatin1());
+    Answered();
+  }
 }
 
 void RandomUser::PressKey(QWindow* window) {
@@ -205,7 +208,10 @@ void RandomUser::TypeNumber(QWindow* window) {
   const QString number = QString::fromUtf8(kNumbers[Below(std::size(kNumbers))]);
   Log(QStringLiteral("select all and type \"%1\" into %2").arg(number, window->title()));
   QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-  for (QChar c : number) QTest::keyClick(window, c.toLatin1());
+  for (QChar c : number) {
+    QTest::keyClick(window, c.toLatin1());
+    Answered();
+  }
 }
 
 // Long texts from the clipboard: digits, a number with a megabyte of zeros, or rubbish.
@@ -415,6 +421,11 @@ std::optional<QString> RandomUser::FieldRefusesKey(QWidget* field, QWidget* wind
 
 void RandomUser::Log(const QString& what) {
   std::printf("E %ld %.3f %s\n", ++events_, clock_.elapsed() / 1000.0, what.toUtf8().constData());
+  std::fflush(stdout);
+}
+
+void RandomUser::Answered() {
+  std::puts("H");
   std::fflush(stdout);
 }
 

@@ -56,6 +56,8 @@ class RandomUser : public QObject {
   QWidget* AnyWindow();
   int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
   void Log(const QString& what);
+  // A sign of life between the keys of one event: each key must be answered in time.
+  void Answered();
   void Reached(const QString& fullState);
   [[noreturn]] void Fail(const QString& why);
 

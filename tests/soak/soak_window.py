@@ -72,7 +72,7 @@ class Soak:
             "LC_ALL": locale_name,
             "GRAFOLIN_SOAK_SEED": str(run_seed),
             "GRAFOLIN_SOAK_SECONDS": str(seconds),
-            "ASAN_OPTIONS": "detect_leaks=1:halt_on_error=1:exitcode=23",
+            "ASAN_OPTIONS": "detect_leaks=1:halt_on_error=1:exitcode=23:handle_abort=1",
             "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1",
             "LSAN_OPTIONS": f"suppressions={self.arguments.suppressions}:print_suppressions=0",
         })
@@ -146,7 +146,7 @@ class Soak:
                 last_sign = time.monotonic()
                 allowance = SILENCE_LIMIT
             elif time.monotonic() - last_sign > allowance:
-                # A stack of where it hangs, from the sanitizer's report on SIGABRT.
+                # Where it hangs: the sanitizer prints the stack on SIGABRT (handle_abort).
                 program.send_signal(signal.SIGABRT)
                 try:
                     program.wait(10)
