@@ -278,13 +278,34 @@ class Session {
     ];
     log(`draw ${texts.join(' ')}`);
     for (const [index, id] of FIELD_IDS.entries()) {
-      await this.page.click(`#${id}`);
+      if (!(await this.clickCentre(id))) return;
       await this.page.keyboard.down('Control');
       await this.page.keyboard.press('a');
       await this.page.keyboard.up('Control');
       await this.page.keyboard.type(texts[index]);
     }
-    await this.page.click('#Button1');
+    await this.clickCentre('Button1');
+  }
+
+  // Clicks the middle of the control when it is on the page and on the screen; a key typed
+  // just before may have ended the program, which takes the window's controls away.
+  async clickCentre(id) {
+    const centre = await this.page.evaluate((id) => {
+      const control = document.getElementById(id);
+      if (!control || control.getClientRects().length === 0) return null;
+      control.scrollIntoView({block: 'nearest', inline: 'nearest'});
+      const {x, y, width, height} = control.getBoundingClientRect();
+      const point = {x: x + width / 2, y: y + height / 2};
+      const onScreen =
+          point.x >= 0 && point.y >= 0 && point.x < innerWidth && point.y < innerHeight;
+      return onScreen ? point : null;
+    }, id);
+    if (!centre) {
+      log(`${id} is not on the screen`);
+      return false;
+    }
+    await this.page.mouse.click(centre.x, centre.y);
+    return true;
   }
 
   async typeKeys() {
