@@ -453,8 +453,12 @@ class Session {
       pictures.skipped += 1;
       return;
     }
-    const size = await this.page.$eval(
-        '#obrazek', (canvas) => ({width: canvas.clientWidth, height: canvas.clientHeight}));
+    // "Konec" answered by the last key takes the window away once its box has closed.
+    const size = await this.page.evaluate(() => {
+      const canvas = document.getElementById('obrazek');
+      return canvas && {width: canvas.clientWidth, height: canvas.clientHeight};
+    });
+    if (!size) return;
     const drawn = [];
     for (const [index, texts] of this.draws.entries()) {
       const outcome = this.groupOutcome(texts, size);
