@@ -436,10 +436,21 @@ class Session {
     await this.page.keyboard.press('Backspace');
     const restored = await value();
     if (after !== `${before}7` || restored !== before) {
-      const focus = await this.page.evaluate(() => document.activeElement?.id ?? null);
+      const {focus, dialog} =
+          await this.page.evaluate(() => ({
+                                     focus: document.activeElement?.id ?? null,
+                                     dialog: document.querySelector('dialog[open]')?.id ?? null,
+                                   }));
+      // A box the last event opened, whose answer was still on its way, takes the keys.
+      if (dialog && dialog !== state.dialog) {
+        log(`check: the ${dialog} box has opened`);
+        return;
+      }
       fail(
           `${id} did not take a typed key: ${before.length} characters before, ` +
-          `${after.length} after "7", ${restored.length} after Backspace; the focus in ${focus}`);
+          `${after.length} after "7", ${restored.length} after Backspace; the focus in ${
+              focus}, the box open ${dialog}, ${box.inView ? 'clicked' : 'focused'} at ${
+              JSON.stringify(box)}`);
     }
     log(`check: ${id} takes a key${box.inView ? '' : ' (out of view: focused, not clicked)'}`);
   }
