@@ -215,12 +215,12 @@ void RandomUser::TypeNumber(QWindow* window) {
   }
 }
 
-// Long texts from the clipboard: numbers with up to a megabyte of zeros, or rubbish of up to
-// 64 KiB. A field holding a megabyte of mixed characters and spaces takes Qt 6.4 about 0.7 s
-// to lay out at every key and repaint, and several seconds under the sanitizers, which this
-// soak would call a hang on a busy machine; that slowness is known and left for its own fix.
+// Long texts from the clipboard, up to 128 KiB: numbers with thousands of zeros, or rubbish.
+// A field holding a megabyte takes Qt 6.4 from half a second to seconds to lay out at every
+// key and repaint (more under the sanitizers on a busy machine), which this soak would call a
+// hang; that slowness is known and left for a fix of its own.
 void RandomUser::Paste(QWindow* window) {
-  const int length = 1 << (4 + Below(17));
+  const int length = 1 << (4 + Below(14));
   QString text;
   switch (Below(3)) {
     case 0:
@@ -231,7 +231,7 @@ void RandomUser::Paste(QWindow* window) {
       break;
     default:
       text.reserve(length);
-      for (int i = 0; i < std::min(length, 1 << 16); ++i)
+      for (int i = 0; i < length; ++i)
         text += QLatin1Char(kTypedCharacters[Below(sizeof kTypedCharacters - 1)]);
   }
   Log(QStringLiteral("paste %1 characters \"%2\" into %3")
