@@ -413,6 +413,9 @@ class Session {
       log(`check: the ${state.dialog} box is in front`);
       return;
     }
+    // What the last events left queued runs first (a closed box hands the focus back to its
+    // owner in a task of its own), as it has long before a person's next click.
+    await this.page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 20)));
     const id = state.dialog === 'Form2' ? 'Memo1' : random.pick(FIELD_IDS);
     // A field the screen cannot show whole (the About window is wider than a phone) is
     // reached as Tab would reach it; any other is clicked.
