@@ -245,7 +245,7 @@ class Session {
     const now = Date.now();
     if (now - this.lastCheck >= CHECK_EVERY_MS) {
       this.lastCheck = now;
-      return this.checkAnswers(state);
+      return this.checkAnswers();
     }
     if (now - this.lastPicture >= PICTURE_EVERY_MS && !state.dialog) {
       this.lastPicture = now;
@@ -408,14 +408,20 @@ class Session {
   }
 
   // The window in front still answers: a key typed into one of its fields shows there.
-  async checkAnswers(state) {
+  async checkAnswers() {
+    // What the last events left queued runs first (a closed box hands the focus back to its
+    // owner in a task of its own), as it has long before a person's next click.
+    await this.page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 20)));
+    const state =
+        await this.page.evaluate(() => ({
+                                   dialog: document.querySelector('dialog[open]')?.id ?? null,
+                                   ended: Boolean(document.querySelector('.ended')),
+                                 }));
+    if (state.ended) return;
     if (state.dialog && state.dialog !== 'Form2') {
       log(`check: the ${state.dialog} box is in front`);
       return;
     }
-    // What the last events left queued runs first (a closed box hands the focus back to its
-    // owner in a task of its own), as it has long before a person's next click.
-    await this.page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 20)));
     const id = state.dialog === 'Form2' ? 'Memo1' : random.pick(FIELD_IDS);
     // A field the screen cannot show whole (the About window is wider than a phone) is
     // reached as Tab would reach it; any other is clicked.
