@@ -109,6 +109,13 @@ web-serve: web
 $(WEB_TEST_PACKAGES): tests/web/package.json tests/web/package-lock.json
 	cd tests/web && npm ci --no-audit --no-fund
 
+# The web page in headless Chromium under random input, its canvas against this build's
+# renderer.
+soak-web: configure web $(WEB_TEST_PACKAGES)
+	cmake --build $(BUILD_DIR) --target grafolin-render
+	node tests/web/soak.mjs $(WEB_DIR) $(BUILD_DIR)/grafolin-render --seconds $(SOAK_SECONDS) \
+	  $(SOAK_SEED_OPTION)
+
 # The page's size and speed in headless Chromium.
 web-bench: web $(WEB_TEST_PACKAGES)
 	node bench/web_budgets.mjs $(WEB_DIR)
