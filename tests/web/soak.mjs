@@ -393,7 +393,10 @@ class Session {
     log(`viewport ${width}x${height} at ratio ${ratio}`);
     await this.page.setViewport(this.viewport);
     // A page that fits its picture to the screen draws it again at the new size and ratio.
-    const rasterWidth = await this.page.$eval('#obrazek', (canvas) => canvas.width);
+    // The program may have ended with the last key, taking the picture away.
+    const rasterWidth =
+        await this.page.evaluate(() => document.getElementById('obrazek')?.width ?? null);
+    if (rasterWidth === null) return;
     if (rasterWidth !== this.rasterWidth) this.rasterRatio = ratio;
     this.rasterWidth = rasterWidth;
   }
