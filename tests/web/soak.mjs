@@ -493,6 +493,9 @@ class Session {
       drawn.push(texts);
     }
     if (drawn.length === 0) return;
+    // The renderer's runs above take long enough for a "Konec" answered just before to end
+    // the program and take the picture away.
+    if (!(await this.page.$('#obrazek'))) return;
     const actual = await canvasPicture(this.page);
     const expected = renderedPicture(
         renderer, drawn, {separator: this.locale[1], scale: this.rasterRatio, size});
