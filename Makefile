@@ -4,6 +4,9 @@
 BUILD_DIR ?= build
 FUZZ_DIR ?= build-fuzz
 SANITIZE_DIR ?= build-sanitize
+SOAK_DIR ?= build-soak
+SOAK_SECONDS ?= 600
+SOAK_SEED ?=
 WEB_BUILD_DIR ?= build-web
 WEB_DIR ?= $(BUILD_DIR)/web
 WEB_PORT ?= 8000
@@ -73,6 +76,21 @@ test-sanitize: deps $(SANITIZE_DIR)/build.ninja
 	cd $(SANITIZE_DIR) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  ctest --output-on-failure --exclude-regex '^(package_installs_and_renders|web_page_in_chromium)$$'
 
+# Storms of random input, with the sanitizers watching: make soak-window SOAK_SECONDS=600
+# SOAK_SEED=7 (without a seed, one from the clock, printed for replay).
+SOAK_SEED_OPTION = $(if $(SOAK_SEED),--seed $(SOAK_SEED))
+.PHONY: soak-window soak-web
+$(SOAK_DIR)/build.ninja:
+	cmake -S . -B $(SOAK_DIR) -G Ninja -DGRAFOLIN_BENCHMARKS=OFF \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" \
+	  $(CMAKE_FLAGS)
+
+# The window program with a random user inside it, in Xvfb under openbox.
+soak-window: deps $(SOAK_DIR)/build.ninja
+	cmake --build $(SOAK_DIR) --target grafolin_window_soak
+	tests/soak/soak_window.py $(SOAK_DIR)/soak/grafolin --seconds $(SOAK_SECONDS) \
+	  $(SOAK_SEED_OPTION) --suppressions tests/lsan.supp
+
 # The web page: the core compiled with emscripten in $(WEB_BUILD_DIR), the page's files in
 # $(WEB_DIR). Debian's emscripten finds its acorn only through NODE_PATH.
 .PHONY: web web-serve web-bench
@@ -91,6 +109,13 @@ web-serve: web
 # The browser tests' packages, exactly as their lock file pins them.
 $(WEB_TEST_PACKAGES): tests/web/package.json tests/web/package-lock.json
 	cd tests/web && npm ci --no-audit --no-fund
+
+# The web page in headless Chromium under random input, its canvas against this build's
+# renderer.
+soak-web: configure web $(WEB_TEST_PACKAGES)
+	cmake --build $(BUILD_DIR) --target grafolin-render
+	node tests/web/soak.mjs $(WEB_DIR) $(BUILD_DIR)/grafolin-render --seconds $(SOAK_SECONDS) \
+	  $(SOAK_SEED_OPTION)
 
 # The page's size and speed in headless Chromium, and its Lighthouse scores. Lighthouse, pinned
 # by bench/'s lock file, is a benchmark tool only: no test needs it.
@@ -137,4 +162,4 @@ check-reproducible: deps
 	scripts/check-reproducible.sh
 
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR) $(ARM_DIR) $(WEB_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR) $(SOAK_DIR) $(ARM_DIR) $(WEB_BUILD_DIR)

@@ -18,6 +18,8 @@ packages=(
   # The screen reader's view of the window: the accessibility bus and registry, a client of
   # them, and a private session bus to run them on.
   at-spi2-core python3-pyatspi dbus
+  # make soak-window: the soak's supervisor (openbox, above, is its window manager).
+  python3
   # The package: CPack runs file and dpkg-shlibdeps to find its libraries' packages; then the
   # validators of the launcher entry and the AppStream metainfo, and lintian for the package.
   dpkg-dev file desktop-file-utils appstream lintian

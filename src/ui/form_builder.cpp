@@ -3,9 +3,9 @@
 
 #include <QLabel>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <algorithm>
 
+#include "platform/widgets/memo.h"
 #include "platform/widgets/picture_view.h"
 #include "platform/widgets/push_button.h"
 #include "platform/widgets/qt_bridge.h"
@@ -80,7 +80,7 @@ QWidget* MakeControl(const Form& form, const design::Control& design) {
     case design::ControlKind::Memo: {
       // A memo wraps words at its width and has no scroll bars. Its text comes last, so that
       // it is laid out once, in the window's font and wrapped at the memo's width.
-      auto* memo = new QPlainTextEdit(client);
+      auto* memo = new Memo(QString(), client);
       memo->setGeometry(bounds);
       memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
       memo->setWordWrapMode(QTextOption::WordWrap);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -69,6 +71,18 @@ TEST_F(AboutWindowTest, HoldsTheElevenLinesAndKeepsEditsBetweenOpenings) {
     // Enter presses "Konec" once the button has the focus.
     about.Button1->setFocus();
     QTest::keyClick(about.Button1, Qt::Key_Return);
+  });
+}
+
+// Ctrl+V with nothing on the clipboard leaves the memo as it was. An X server's empty
+// clipboard reads as data of no format at all, which the clipboard is given here.
+TEST_F(AboutWindowTest, PasteFromAnEmptyClipboardInsertsNothing) {
+  QGuiApplication::clipboard()->setMimeData(new QMimeData);
+  OpenAbout([](TForm2& about) {
+    const QString text = about.Memo1->toPlainText();
+    QTest::keyClick(about.windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(about.Memo1->toPlainText(), text);
+    QTest::mouseClick(about.Button1, Qt::LeftButton);
   });
 }
 

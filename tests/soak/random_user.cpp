@@ -1,0 +1,450 @@
+// SPDX-License-Identifier: MIT
+#include "random_user.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <utility>
+
+#include "platform/number_text/decimal_separator.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+namespace grafolin {
+
+namespace {
+
+// What a pupil types: the fields' own characters and a few that do not belong there.
+const char kTypedCharacters[] = "0123456789012345678901234567890+-.,$xXeE aAbBfFnNyYoO*/#";
+
+// Whole numbers that the fields read, some near the ends of their ranges, some beyond.
+const char* const kNumbers[] = {"2",
+                                "1",
+                                "-3",
+                                "3",
+                                "0",
+                                "-1",
+                                "0.5",
+                                "-0.5",
+                                "10",
+                                "100",
+                                "1e10",
+                                "1e-10",
+                                "1e4000",
+                                "-1e4000",
+                                "1e-4940",
+                                "$7FFFFFFF",
+                                "0x1F",
+                                "x1F",
+                                "$",
+                                "2147483647",
+                                "2147483648",
+                                "-0",
+                                ".5",
+                                "5.",
+                                "  7",
+                                "7  ",
+                                "1,5",
+                                "-1e-4951",
+                                "1.18973149535723176502e+4932",
+                                "1E2"};
+
+struct NamedKey {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+const NamedKey kKeys[] = {
+    {"Tab", Qt::Key_Tab, Qt::NoModifier},
+    {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
+    {"Enter", Qt::Key_Return, Qt::NoModifier},
+    {"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier},
+    {"Space", Qt::Key_Space, Qt::NoModifier},
+    {"Escape", Qt::Key_Escape, Qt::NoModifier},
+    {"Alt+O", Qt::Key_O, Qt::AltModifier},
+    {"Ctrl+C", Qt::Key_C, Qt::ControlModifier},
+    {"Ctrl+S", Qt::Key_S, Qt::ControlModifier},
+    {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
+    {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
+    {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
+    {"Backspace", Qt::Key_Backspace, Qt::NoModifier},
+    {"Delete", Qt::Key_Delete, Qt::NoModifier},
+    {"Home", Qt::Key_Home, Qt::NoModifier},
+    {"End", Qt::Key_End, Qt::NoModifier},
+    {"Left", Qt::Key_Left, Qt::NoModifier},
+    {"Right", Qt::Key_Right, Qt::NoModifier},
+    {"Up", Qt::Key_Up, Qt::NoModifier},
+    {"Down", Qt::Key_Down, Qt::NoModifier},
+    {"Y", Qt::Key_Y, Qt::NoModifier},
+    {"N", Qt::Key_N, Qt::NoModifier},
+    {"Alt+Y", Qt::Key_Y, Qt::AltModifier},
+    {"Alt+N", Qt::Key_N, Qt::AltModifier},
+    {"F1", Qt::Key_F1, Qt::NoModifier},
+    {"Menu", Qt::Key_Menu, Qt::NoModifier},
+};
+
+const char* const kLocales[] = {"C.UTF-8", "cs_CZ.UTF-8"};
+
+QString Describe(const QWidget* widget) {
+  if (!widget) return QStringLiteral("nothing");
+  QString name = widget->objectName();
+  if (name.isEmpty()) name = QString::fromLatin1(widget->metaObject()->className());
+  return name + QStringLiteral(" \"") + widget->window()->windowTitle() + QLatin1Char('"');
+}
+
+QString Shortened(const QString& text) {
+  return text.size() <= 60 ? text : text.left(57) + QStringLiteral("...");
+}
+
+}  // namespace
+
+RandomUser::RandomUser(TForm1& Form1, TForm2& Form2, std::uint64_t seed, int seconds)
+    : Form1_(Form1), Form2_(Form2), random_(seed), seconds_(seconds) {}
+
+void RandomUser::Start() {
+  clock_.start();
+  const QScreen* screen = Form1_.screen();
+  Reached(QStringLiteral("density %1")
+              .arg(Form1_.devicePixelRatioF() * Form1_.logicalDpiY() / 96.0, 0, 'g', 3));
+  Log(QStringLiteral("started on %1 at %2 dpi")
+          .arg(screen ? screen->name() : QStringLiteral("no screen"))
+          .arg(Form1_.logicalDpiY()));
+  QTimer::singleShot(0, this, &RandomUser::Step);
+}
+
+void RandomUser::Step() {
+  if (clock_.elapsed() >= seconds_ * 1000LL) {
+    Log(QStringLiteral("time is up"));
+    QCoreApplication::exit(0);
+    return;
+  }
+  QTimer::singleShot(Below(30), this, &RandomUser::Step);
+  // QTest lets Qt process what is pending after each key and click it sends, and so runs this
+  // timer inside an event: only a modal box's own loop, one level deeper, may start the next.
+  const int level = QThread::currentThread()->loopLevel();
+  if (level <= busyLevel_) return;
+  const int outer = std::exchange(busyLevel_, level);
+  NoteStates();
+  if (clock_.elapsed() - lastCheck_ >= 2000) {
+    lastCheck_ = clock_.elapsed();
+    CheckAnswers();
+  } else {
+    Act();
+  }
+  busyLevel_ = outer;
+}
+
+QWidget* RandomUser::FrontWindow() const {
+  if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return &Form1_;
+}
+
+// Any visible window, blocked or not: a pupil clicks what they see.
+QWidget* RandomUser::AnyWindow() {
+  QWidgetList windows;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible() && widget->windowHandle()) windows.append(widget);
+  }
+  if (windows.isEmpty()) return &Form1_;
+  return windows[Below(static_cast<int>(windows.size()))];
+}
+
+void RandomUser::Act() {
+  QWidget* window = Below(5) == 0 ? AnyWindow() : FrontWindow();
+  if (!window->windowHandle()) return;
+  QWindow* handle = window->windowHandle();
+  const int choice = Below(1000);
+  if (choice < 300) return TypeKeys(handle);
+  if (choice < 560) return PressKey(handle);
+  if (choice < 640) return TypeNumber(handle);
+  if (choice < 800) return ClickControl(window);
+  if (choice < 850) return ClickAnywhere(window);
+  if (choice < 870) return Paste(handle);
+  if (choice < 900) return MinimiseOrRestore(window);
+  if (choice < 940) return Resize(window);
+  if (choice < 960) return CloseBox(window);
+  if (choice < 975) return ChangeLocale();
+  // Now and then the pupil comes back to the main window, as one does after a box.
+  Log(QStringLiteral("restore and activate the main window"));
+  Form1_.showNormal();
+  Form1_.activateWindow();
+}
+
+void RandomUser::TypeKeys(QWindow* window) {
+  QString text;
+  for (int count = 1 + Below(6); count > 0; --count)
+    text += QLatin1Char(kTypedCharacters[Below(sizeof kTypedCharacters - 1)]);
+  Log(QStringLiteral("type \"%1\" into %2").arg(text, window->title()));
+  for (QChar c : text) {
+    QTest::keyClick(window, c.toLatin1());
+    Answered();
+  }
+}
+
+void RandomUser::PressKey(QWindow* window) {
+  const NamedKey& key = kKeys[Below(std::size(kKeys))];
+  Log(QStringLiteral("key %1 in %2").arg(QLatin1String(key.name), window->title()));
+  QTest::keyClick(window, key.key, key.modifiers);
+}
+
+// A number typed over the whole text of the focused field.
+void RandomUser::TypeNumber(QWindow* window) {
+  const QString number = QString::fromUtf8(kNumbers[Below(std::size(kNumbers))]);
+  Log(QStringLiteral("select all and type \"%1\" into %2").arg(number, window->title()));
+  QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+  for (QChar c : number) {
+    QTest::keyClick(window, c.toLatin1());
+    Answered();
+  }
+}
+
+// Long texts from the clipboard, up to 128 KiB: numbers with thousands of zeros, or rubbish.
+// A field holding a megabyte takes Qt 6.4 from half a second to seconds to lay out at every
+// key and repaint (more under the sanitizers on a busy machine), which this soak would call a
+// hang; that slowness is known and left for a fix of its own.
+void RandomUser::Paste(QWindow* window) {
+  const int length = 1 << (4 + Below(14));
+  QString text;
+  switch (Below(3)) {
+    case 0:
+      text = QStringLiteral("1") + QString(length, QLatin1Char('0'));
+      break;
+    case 1:
+      text = QStringLiteral("0.") + QString(length, QLatin1Char('0')) + QStringLiteral("1");
+      break;
+    default:
+      text.reserve(length);
+      for (int i = 0; i < length; ++i)
+        text += QLatin1Char(kTypedCharacters[Below(sizeof kTypedCharacters - 1)]);
+  }
+  Log(QStringLiteral("paste %1 characters \"%2\" into %3")
+          .arg(text.size())
+          .arg(Shortened(text), window->title()));
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+}
+
+// A click somewhere on one of the window's controls: its buttons, fields, menu bar items.
+void RandomUser::ClickControl(QWidget* window) {
+  QList<QWidget*> controls;
+  for (QWidget* child : window->findChildren<QWidget*>()) {
+    if (child->isVisible() &&
+        (qobject_cast<QAbstractButton*>(child) || qobject_cast<QLineEdit*>(child) ||
+         qobject_cast<QPlainTextEdit*>(child) || qobject_cast<QMenuBar*>(child)))
+      controls.append(child);
+  }
+  if (controls.isEmpty()) return ClickAnywhere(window);
+  QWidget* control = controls[Below(static_cast<int>(controls.size()))];
+  QRect area = control->rect();
+  if (auto* menuBar = qobject_cast<QMenuBar*>(control); menuBar && !menuBar->actions().isEmpty())
+    area = menuBar->actionGeometry(menuBar->actions().first());
+  const QPoint at =
+      area.topLeft() + QPoint(Below(std::max(1, area.width())), Below(std::max(1, area.height())));
+  const QPoint inWindow = control->mapTo(window, at);
+  if (!window->rect().contains(inWindow)) {
+    Log(QStringLiteral("click %1, out of view").arg(Describe(control)));
+    return;
+  }
+  // Mostly the left button; the right one opens a field's menu, the middle one pastes X's
+  // selection.
+  const int kind = Below(20);
+  const Qt::MouseButton button = kind < 2   ? Qt::RightButton
+                                 : kind < 3 ? Qt::MiddleButton
+                                            : Qt::LeftButton;
+  const bool twice = kind >= 18;
+  Log(QStringLiteral("%1 %2 at %3,%4 (%5,%6 in the window)")
+          .arg(twice                        ? "double-click"
+               : button == Qt::RightButton  ? "right-click"
+               : button == Qt::MiddleButton ? "middle-click"
+                                            : "click",
+               Describe(control))
+          .arg(at.x())
+          .arg(at.y())
+          .arg(inWindow.x())
+          .arg(inWindow.y()));
+  QWindow* handle = window->windowHandle();
+  if (twice)
+    QTest::mouseDClick(handle, Qt::LeftButton, {}, inWindow);
+  else
+    QTest::mouseClick(handle, button, {}, inWindow);
+}
+
+void RandomUser::ClickAnywhere(QWidget* window) {
+  const QPoint at(Below(std::max(1, window->width())), Below(std::max(1, window->height())));
+  Log(QStringLiteral("click %1 at %2,%3").arg(window->windowTitle()).arg(at.x()).arg(at.y()));
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+}
+
+void RandomUser::MinimiseOrRestore(QWidget* window) {
+  if (window->isMinimized()) {
+    Log(QStringLiteral("restore %1").arg(window->windowTitle()));
+    window->showNormal();
+  } else if (Below(4) == 0) {
+    Log(QStringLiteral("maximise %1").arg(window->windowTitle()));
+    window->showMaximized();
+  } else {
+    Log(QStringLiteral("minimise %1").arg(window->windowTitle()));
+    window->showMinimized();
+  }
+}
+
+void RandomUser::Resize(QWidget* window) {
+  const QSize size(20 + Below(1400), 20 + Below(1000));
+  Log(QStringLiteral("resize %1 to %2x%3")
+          .arg(window->windowTitle())
+          .arg(size.width())
+          .arg(size.height()));
+  window->resize(size);
+}
+
+// The window manager's close (the close box, Alt+F4), which it does not pass on to a window
+// a modal one blocks.
+void RandomUser::CloseBox(QWidget* window) {
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != window) {
+    Log(QStringLiteral("close box of %1, blocked").arg(window->windowTitle()));
+    return;
+  }
+  Log(QStringLiteral("close box of %1").arg(window->windowTitle()));
+  window->windowHandle()->close();
+}
+
+// The desktop announces a new locale: the environment a newly started program would see
+// changes, and every window hears of it.
+void RandomUser::ChangeLocale() {
+  const char* locale = kLocales[Below(std::size(kLocales))];
+  Log(QStringLiteral("locale change to %1").arg(QLatin1String(locale)));
+  qputenv("LC_ALL", locale);
+  QEvent change(QEvent::LocaleChange);
+  QCoreApplication::sendEvent(qApp, &change);
+}
+
+void RandomUser::NoteStates() {
+  if (QApplication::activePopupWidget()) Reached(QStringLiteral("context menu"));
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    if (modal == &Form2_) {
+      Reached(QStringLiteral("About"));
+    } else if (qobject_cast<QFileDialog*>(modal)) {
+      Reached(QStringLiteral("save dialog"));
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      if (box->icon() == QMessageBox::Question && box->text().startsWith("Opravdu"))
+        Reached(QStringLiteral("close confirmation"));
+      else if (box->icon() == QMessageBox::Critical)
+        Reached(QStringLiteral("error box: ") + box->text());
+      else if (box->parentWidget())
+        Reached(QStringLiteral("save dialog's question"));
+      else
+        Reached(QStringLiteral("message: ") + box->text());
+    }
+  }
+  if (Form1_.isMinimized()) Reached(QStringLiteral("main window minimised"));
+  if (Form1_.isMaximized()) Reached(QStringLiteral("main window maximised"));
+  if (Form2_.isVisible() && Form2_.isMinimized()) Reached(QStringLiteral("About minimised"));
+  if (Form1_.obrazek->ShowsDrawing()) Reached(QStringLiteral("graph drawn"));
+  if (DecimalSeparator() == ",") Reached(QStringLiteral("comma separator"));
+}
+
+void RandomUser::CheckAnswers() {
+  if (QWidget* popup = QApplication::activePopupWidget()) {
+    Log(QStringLiteral("check: Escape closes the menu %1").arg(Describe(popup)));
+    QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+    return;
+  }
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != &Form2_) {
+    Log(QStringLiteral("check: %1 is in front").arg(Describe(modal)));
+    return;
+  }
+  QWidget* window = modal ? static_cast<QWidget*>(&Form2_) : &Form1_;
+  if (window->isMinimized() || !window->isVisible()) {
+    Log(QStringLiteral("check: restore %1").arg(window->windowTitle()));
+    window->showNormal();
+    return;
+  }
+  QList<QWidget*> fields;
+  if (window == &Form2_)
+    fields = {Form2_.Memo1};
+  else
+    fields = {Form1_.Edit1, Form1_.Edit2, Form1_.Edit4, Form1_.Edit5};
+  QWidget* field = fields[Below(static_cast<int>(fields.size()))];
+  if (!field->visibleRegion().contains(field->rect().center())) {
+    Log(QStringLiteral("check: %1 is scrolled out of view; the window grows").arg(Describe(field)));
+    window->showNormal();
+    window->resize(1200, 900);
+    return;
+  }
+  if (const std::optional<QString> refusal = FieldRefusesKey(field, window)) Fail(*refusal);
+  Log(QStringLiteral("check: %1 takes a key").arg(Describe(field)));
+}
+
+std::optional<QString> RandomUser::FieldRefusesKey(QWidget* field, QWidget* window) {
+  const auto text = [field] {
+    if (auto* line = qobject_cast<QLineEdit*>(field)) return line->text();
+    return static_cast<QPlainTextEdit*>(field)->toPlainText();
+  };
+  QWindow* handle = window->windowHandle();
+  const QPoint centre = field->mapTo(window, field->rect().center());
+  QTest::mouseClick(handle, Qt::LeftButton, {}, centre);
+  const bool line = qobject_cast<QLineEdit*>(field) != nullptr;
+  QTest::keyClick(handle, Qt::Key_End, line ? Qt::NoModifier : Qt::ControlModifier);
+  const QString before = text();
+  QTest::keyClick(handle, '7');
+  const QString after = text();
+  QTest::keyClick(handle, Qt::Key_Backspace);
+  if (after == before + QLatin1Char('7') && text() == before) return std::nullopt;
+  return QStringLiteral(
+             "%1 did not take a typed key: %2 characters before, %3 after \"7\", %4 after "
+             "Backspace; the focus in %5, the popup %6, the modal window %7, the mouse grabbed by "
+             "%8, buttons held %9, under the click %10")
+      .arg(Describe(field))
+      .arg(before.size())
+      .arg(after.size())
+      .arg(text().size())
+      .arg(Describe(QApplication::focusWidget()), Describe(QApplication::activePopupWidget()),
+           Describe(QApplication::activeModalWidget()), Describe(QWidget::mouseGrabber()))
+      .arg(QApplication::mouseButtons().toInt())
+      .arg(Describe(window->childAt(centre)));
+}
+
+void RandomUser::Log(const QString& what) {
+  std::printf("E %ld %.3f %s\n", ++events_, clock_.elapsed() / 1000.0, what.toUtf8().constData());
+  std::fflush(stdout);
+}
+
+void RandomUser::Answered() {
+  std::puts("H");
+  std::fflush(stdout);
+}
+
+void RandomUser::Reached(const QString& fullState) {
+  const QString state = Shortened(fullState);
+  if (reached_.contains(state)) return;
+  reached_.insert(state);
+  std::printf("S %s\n", state.toUtf8().constData());
+  std::fflush(stdout);
+}
+
+void RandomUser::Fail(const QString& why) {
+  std::printf("FAIL %s\n", why.toUtf8().constData());
+  std::fflush(stdout);
+  std::_Exit(2);
+}
+
+}  // namespace grafolin
