@@ -477,11 +477,21 @@ class Session {
       return;
     }
     // "Konec" answered by the last key takes the window away once its box has closed.
-    const size = await this.page.evaluate(() => {
-      const canvas = document.getElementById('obrazek');
-      return canvas && {width: canvas.clientWidth, height: canvas.clientHeight};
-    });
-    if (!size) return;
+    // The page fits its raster to a new screen once the browser has laid it out again: the
+    // check waits for that and takes the ratio the raster was drawn at from the page.
+    const fitted = await this.page
+                       .waitForFunction(() => {
+                         const canvas = document.getElementById('obrazek');
+                         if (!canvas) return {gone: true};
+                         const ratio = window.devicePixelRatio || 1;
+                         return canvas.width === Math.round(canvas.clientWidth * ratio) &&
+                             {width: canvas.clientWidth, height: canvas.clientHeight, ratio};
+                       }, {timeout: 2000})
+                       .then((handle) => handle.jsonValue())
+                       .catch(() => null);
+    if (!fitted || fitted.gone) return;
+    const size = {width: fitted.width, height: fitted.height};
+    this.rasterRatio = fitted.ratio;
     const drawn = [];
     for (const [index, texts] of this.draws.entries()) {
       const outcome = this.groupOutcome(texts, size);

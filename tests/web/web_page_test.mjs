@@ -704,6 +704,10 @@ describe('the boxes', () => {
         assert.equal(
             await page.$eval('.ended', (p) => p.textContent),
             'Program byl ukončen. Stránku můžete zavřít.');
+        // Turning the screen after the end leaves no picture to fit, and no error.
+        await page.setViewport({width: 375, height: 667, deviceScaleFactor: 2, hasTouch: true});
+        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+        await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
         assert.deepEqual(errors, []);
         assert.deepEqual(await leavePage(page), [], 'an ended page is left without a question');
       });

@@ -131,8 +131,10 @@ function startMainWindow() {
   const fitPicture = async () => {
     resizeAsked = false;
     const core = await coreReady;
+    // Once the program has ended the picture is gone from the page, and has no size to fit.
+    if (!core || !picture.isConnected) return;
     const next = rasterSize(pictureCssSize(picture, designed));
-    if (!core || (next.width === raster.width && next.height === raster.height &&
+    if (next.width < 1 || next.height < 1 || (next.width === raster.width && next.height === raster.height &&
                   next.ratio === raster.ratio)) {
       return;
     }
