@@ -10,6 +10,7 @@
 #include "platform/number_text/decimal_separator.h"
 #include "platform/widgets/qt_bridge.h"
 #include "qt_printers.h"
+#include "x_program_test.h"
 #include "x_session.h"
 
 namespace grafolin {
@@ -27,7 +28,7 @@ QImage CoreDrawing(const char* n, const char* a, const char* Xmin, const char* X
   return RasterImage(picture.GetCanvas()).copy();
 }
 
-class WindowEndToEndTest : public testing::Test {
+class WindowEndToEndTest : public XProgramTest {
  protected:
   void SetUp() override {
     for (const char* tool : {"Xvfb", "xdotool", "import"}) {
@@ -37,17 +38,6 @@ class WindowEndToEndTest : public testing::Test {
     ASSERT_TRUE(session_->Started()) << "Xvfb did not start";
   }
 
-  void TearDown() override {
-    if (program_.state() != QProcess::NotRunning) {
-      program_.kill();
-      program_.waitForFinished(5000);
-    }
-  }
-
-  QString Tool(const QStringList& arguments) {
-    return session_->Run(QStringLiteral("xdotool"), arguments);
-  }
-  void Keys(const QStringList& keys) { Tool(QStringList{"key", "--delay", "30"} + keys); }
   void Type(const QString& text) { Tool({"type", "--delay", "30", "--", text}); }
   void ClickAt(QPoint screen) {
     Tool({"mousemove", "--sync", QString::number(screen.x()), QString::number(screen.y())});
@@ -72,9 +62,6 @@ class WindowEndToEndTest : public testing::Test {
   QString FindWindow(const char* name) {
     return Tool({"search", "--sync", "--onlyvisible", "--name", name}).section('\n', 0, 0);
   }
-
-  std::optional<XSession> session_;
-  QProcess program_;
 };
 
 TEST_F(WindowEndToEndTest, DrawClearAndQuitInARealWindow) {

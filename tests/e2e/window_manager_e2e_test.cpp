@@ -5,6 +5,7 @@
 #include <QThread>
 #include <optional>
 
+#include "x_program_test.h"
 #include "x_session.h"
 
 namespace grafolin {
@@ -13,7 +14,7 @@ namespace {
 // The program under a real window manager, which reads the hints that tie a window to its
 // owner: it keeps the About window and the boxes above the main window and minimises and
 // restores them together with it.
-class WindowManagerEndToEndTest : public testing::Test {
+class WindowManagerEndToEndTest : public XProgramTest {
  protected:
   void SetUp() override {
     for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "import"}) {
@@ -24,17 +25,6 @@ class WindowManagerEndToEndTest : public testing::Test {
     ASSERT_TRUE(session_->StartWindowManager()) << "openbox did not start";
   }
 
-  void TearDown() override {
-    if (program_.state() != QProcess::NotRunning) {
-      program_.kill();
-      program_.waitForFinished(5000);
-    }
-  }
-
-  QString Tool(const QStringList& arguments) {
-    return session_->Run(QStringLiteral("xdotool"), arguments);
-  }
-  void Keys(const QStringList& keys) { Tool(QStringList{"key", "--delay", "30"} + keys); }
   static void Settle() { QThread::msleep(400); }
 
   // The shown windows of that name, in the order X made them; waits for one to show unless
@@ -55,9 +45,6 @@ class WindowManagerEndToEndTest : public testing::Test {
   QString WindowState(const QString& window) {
     return session_->Run(QStringLiteral("xprop"), {"-id", window, "WM_STATE"});
   }
-
-  std::optional<XSession> session_;
-  QProcess program_;
 };
 
 TEST_F(WindowManagerEndToEndTest, AboutAndBoxesBelongToTheMainWindow) {
