@@ -103,8 +103,9 @@ function startMainWindow() {
   // The page comes with the canvas at the picture's designed size in CSS pixels.
   const designed = {width: picture.width, height: picture.height};
   let raster = rasterSize(pictureCssSize(picture, designed));
-  picture.width = raster.width;
-  picture.height = raster.height;
+  // Setting a canvas's size, even to the one it has, lays the page out again.
+  if (picture.width !== raster.width) picture.width = raster.width;
+  if (picture.height !== raster.height) picture.height = raster.height;
   const pictureContext = picture.getContext('2d');
   const labelColor = labelColorFrom(getComputedStyle(document.getElementById('Form1')).color);
   // A browser that cannot run the core (no WebAssembly, or none of its exceptions) is told so
