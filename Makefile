@@ -4,7 +4,6 @@
 BUILD_DIR ?= build
 FUZZ_DIR ?= build-fuzz
 SANITIZE_DIR ?= build-sanitize
-SOAK_DIR ?= build-soak
 SOAK_SECONDS ?= 600
 SOAK_SEED ?=
 WEB_BUILD_DIR ?= build-web
@@ -80,15 +79,12 @@ test-sanitize: deps $(SANITIZE_DIR)/build.ninja
 # SOAK_SEED=7 (without a seed, one from the clock, printed for replay).
 SOAK_SEED_OPTION = $(if $(SOAK_SEED),--seed $(SOAK_SEED))
 .PHONY: soak-window soak-web
-$(SOAK_DIR)/build.ninja:
-	cmake -S . -B $(SOAK_DIR) -G Ninja -DGRAFOLIN_BENCHMARKS=OFF \
-	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" \
-	  $(CMAKE_FLAGS)
 
-# The window program with a random user inside it, in Xvfb under openbox.
-soak-window: deps $(SOAK_DIR)/build.ninja
-	cmake --build $(SOAK_DIR) --target grafolin_window_soak
-	tests/soak/soak_window.py $(SOAK_DIR)/soak/grafolin --seconds $(SOAK_SECONDS) \
+# The window program with a random user inside it, in Xvfb under openbox, built in the
+# sanitizers' tree.
+soak-window: deps $(SANITIZE_DIR)/build.ninja
+	cmake --build $(SANITIZE_DIR) --target grafolin_window_soak
+	tests/soak/soak_window.py $(SANITIZE_DIR)/soak/grafolin --seconds $(SOAK_SECONDS) \
 	  $(SOAK_SEED_OPTION) --suppressions tests/lsan.supp
 
 # The web page: the core compiled with emscripten in $(WEB_BUILD_DIR), the page's files in
@@ -162,4 +158,4 @@ check-reproducible: deps
 	scripts/check-reproducible.sh
 
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR) $(SOAK_DIR) $(ARM_DIR) $(WEB_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR) $(ARM_DIR) $(WEB_BUILD_DIR)

@@ -215,12 +215,11 @@ void RandomUser::TypeNumber(QWindow* window) {
   }
 }
 
-// Long texts from the clipboard, up to 128 KiB: numbers with thousands of zeros, or rubbish.
-// A field holding a megabyte takes Qt 6.4 from half a second to seconds to lay out at every
-// key and repaint (more under the sanitizers on a busy machine), which this soak would call a
-// hang; that slowness is known and left for a fix of its own.
+// Long texts from the clipboard, from 16 characters to two megabytes: numbers with up to
+// millions of zeros, or rubbish. Qt's line edit lays its whole text out again at every key
+// (about a fifth of a second for a megabyte), so big pastes are the rarer ones.
 void RandomUser::Paste(QWindow* window) {
-  const int length = 1 << (4 + Below(14));
+  const int length = 1 << (4 + (Below(4) == 0 ? Below(18) : Below(14)));
   QString text;
   switch (Below(3)) {
     case 0:

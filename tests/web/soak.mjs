@@ -410,6 +410,22 @@ class Session {
     await this.load(offline);
   }
 
+  // The picture's CSS size and ratio once the page has fitted its raster to the screen the
+  // browser has laid it out for ({gone: true} once the program has ended), or null when it has
+  // not within 2 seconds.
+  pictureFitted() {
+    return this.page
+        .waitForFunction(() => {
+          const canvas = document.getElementById('obrazek');
+          if (!canvas) return {gone: true};
+          const ratio = window.devicePixelRatio || 1;
+          return canvas.width === Math.round(canvas.clientWidth * ratio) &&
+              {width: canvas.clientWidth, height: canvas.clientHeight, ratio};
+        }, {timeout: 2000})
+        .then((handle) => handle.jsonValue())
+        .catch(() => null);
+  }
+
   // The window in front still answers: a key typed into one of its fields shows there.
   async checkAnswers() {
     // What the last events left queued runs first (a closed box hands the focus back to its
@@ -425,6 +441,8 @@ class Session {
       log(`check: the ${state.dialog} box is in front`);
       return;
     }
+    // A new screen moves the fields once the page has fitted its picture to it.
+    await this.pictureFitted();
     const id = state.dialog === 'Form2' ? 'Memo1' : random.pick(FIELD_IDS);
     // A field the screen cannot show whole (the About window is wider than a phone) is
     // reached as Tab would reach it; any other is clicked.
@@ -479,16 +497,7 @@ class Session {
     // "Konec" answered by the last key takes the window away once its box has closed.
     // The page fits its raster to a new screen once the browser has laid it out again: the
     // check waits for that and takes the ratio the raster was drawn at from the page.
-    const fitted = await this.page
-                       .waitForFunction(() => {
-                         const canvas = document.getElementById('obrazek');
-                         if (!canvas) return {gone: true};
-                         const ratio = window.devicePixelRatio || 1;
-                         return canvas.width === Math.round(canvas.clientWidth * ratio) &&
-                             {width: canvas.clientWidth, height: canvas.clientHeight, ratio};
-                       }, {timeout: 2000})
-                       .then((handle) => handle.jsonValue())
-                       .catch(() => null);
+    const fitted = await this.pictureFitted();
     if (!fitted || fitted.gone) return;
     const size = {width: fitted.width, height: fitted.height};
     this.rasterRatio = fitted.ratio;
