@@ -217,7 +217,7 @@ void RandomUser::TypeNumber(QWindow* window) {
 
 // Long texts from the clipboard, from 16 characters to two megabytes: numbers with up to
 // millions of zeros, or rubbish. Qt's line edit lays its whole text out again at every key
-// (about a fifth of a second for a megabyte), so big pastes are the rarer ones.
+// (about a second for two megabytes), so big pastes are the rarer ones.
 void RandomUser::Paste(QWindow* window) {
   const int length = 1 << (4 + (Below(4) == 0 ? Below(18) : Below(14)));
   QString text;
@@ -400,13 +400,19 @@ std::optional<QString> RandomUser::FieldRefusesKey(QWidget* field, QWidget* wind
   };
   QWindow* handle = window->windowHandle();
   const QPoint centre = field->mapTo(window, field->rect().center());
+  // Each click and key is answered on its own: with a megabyte in the field, each takes Qt's
+  // line edit a second or so.
   QTest::mouseClick(handle, Qt::LeftButton, {}, centre);
+  Answered();
   const bool line = qobject_cast<QLineEdit*>(field) != nullptr;
   QTest::keyClick(handle, Qt::Key_End, line ? Qt::NoModifier : Qt::ControlModifier);
+  Answered();
   const QString before = text();
   QTest::keyClick(handle, '7');
+  Answered();
   const QString after = text();
   QTest::keyClick(handle, Qt::Key_Backspace);
+  Answered();
   if (after == before + QLatin1Char('7') && text() == before) return std::nullopt;
   return QStringLiteral(
              "%1 did not take a typed key: %2 characters before, %3 after \"7\", %4 after "
