@@ -215,11 +215,12 @@ void RandomUser::TypeNumber(QWindow* window) {
   }
 }
 
-// Long texts from the clipboard, from 16 characters to two megabytes: numbers with up to
-// millions of zeros, or rubbish. Qt's line edit lays its whole text out again at every key
-// (about a second for two megabytes), so big pastes are the rarer ones.
+// Long texts from the clipboard, from 16 characters to a megabyte: numbers with up to a million
+// zeros, or rubbish. Qt's line edit lays its whole text out again at every key, about a second
+// for a megabyte under the sanitizers on a busy machine (two megabytes took it past the 5
+// seconds this soak allows an answer), so big pastes are the rarer ones.
 void RandomUser::Paste(QWindow* window) {
-  const int length = 1 << (4 + (Below(4) == 0 ? Below(18) : Below(14)));
+  const int length = 1 << (4 + (Below(4) == 0 ? Below(17) : Below(14)));
   QString text;
   switch (Below(3)) {
     case 0:
@@ -401,7 +402,7 @@ std::optional<QString> RandomUser::FieldRefusesKey(QWidget* field, QWidget* wind
   QWindow* handle = window->windowHandle();
   const QPoint centre = field->mapTo(window, field->rect().center());
   // Each click and key is answered on its own: with a megabyte in the field, each takes Qt's
-  // line edit a second or so.
+  // line edit up to a second or so.
   QTest::mouseClick(handle, Qt::LeftButton, {}, centre);
   Answered();
   const bool line = qobject_cast<QLineEdit*>(field) != nullptr;
