@@ -239,6 +239,7 @@ void RandomUser::Paste(QWindow* window) {
           .arg(Shortened(text), window->title()));
   QGuiApplication::clipboard()->setText(text);
   QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+  if (length >= 1 << 20) Reached(QStringLiteral("a megabyte pasted"));
 }
 
 // A click somewhere on one of the window's controls: its buttons, fields, menu bar items.
