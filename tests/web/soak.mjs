@@ -46,6 +46,10 @@ const random = new RandomStream(seed);
 const ANSWER_LIMIT_MS = 5000;
 const CHECK_EVERY_MS = 2000;
 const PICTURE_EVERY_MS = 3000;
+// Each comparison runs the renderer on every graph since the last Clear (and once per graph to
+// learn its outcome at a new size), so a long picture slows the whole soak, and fewer events
+// mean fewer reloads to end it: past this many graphs the user starts a new picture.
+const MOST_GRAPHS_KEPT = 30;
 // The renderer takes each field text as one argument, which Linux caps at 128 KiB.
 const LONGEST_ARGUMENT = 100000;
 const FIELD_IDS = ['Edit1', 'Edit2', 'Edit4', 'Edit5'];
@@ -169,6 +173,7 @@ class Session {
   command(id, texts) {
     if (id === 'Button4') {
       this.draws = [];
+      this.outcomes?.clear();
       this.pictureKnown = true;
       return;
     }
@@ -194,6 +199,7 @@ class Session {
       if (offline) await this.page.setOfflineMode(false);
     }
     this.draws = [];
+    this.outcomes?.clear();
     this.pictureKnown = true;
     reachedInThisLoad = new Set();
     this.rasterRatio = this.viewport.deviceScaleFactor;
@@ -250,6 +256,10 @@ class Session {
     if (now - this.lastPicture >= PICTURE_EVERY_MS && !state.dialog) {
       this.lastPicture = now;
       return this.checkPicture();
+    }
+    if (this.draws.length > MOST_GRAPHS_KEPT && !state.dialog) {
+      log(`click Button4 after ${this.draws.length} graphs`);
+      return this.page.click('#Button4');
     }
     return this.act(state);
   }
