@@ -57,15 +57,11 @@ Page& ThePage() {
   return page;
 }
 
-// The browser's decimal separator, "." when its locale has none, as one code point: loading the
-// locale's data for it is slow, so it is asked only when a label first needs it.
-EM_JS(int, grafolin_browser_decimal_separator, (), {
-  var parts = new Intl.NumberFormat().formatToParts(1.5);
-  for (var i = 0; i < parts.length; ++i) {
-    if (parts[i].type == "decimal") return parts[i].value.codePointAt(0);
-  }
-  return 46;
-});
+// The browser's decimal separator, "." when its locale has none, as one code point, from the
+// page's script (core_bridge.js): loading the locale's data for it is slow, so it is asked only
+// when a label first needs it.
+extern "C" __attribute__((import_module("env"), import_name("grafolin_browser_decimal_separator")))
+int grafolin_browser_decimal_separator();
 
 std::string BrowserDecimalSeparator() {
   const auto c = static_cast<char32_t>(grafolin_browser_decimal_separator());

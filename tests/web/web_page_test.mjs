@@ -296,18 +296,25 @@ describe('the windows', () => {
 });
 
 describe('the picture', () => {
-  test('Draw with the starting fields is the renderer\'s picture, pixel for pixel', async () => {
-    const {page, errors} = await freshPage();
-    assert.deepEqual(await fieldTexts(page), START);
-    await page.click('#Button1');
-    assertSamePicture(
-        await canvasPicture(page), renderedPicture(renderer, [Object.values(START)]),
-        'first graph');
-    assert.equal(await pictureHidden(page), false);
-    assert.equal(await openDialogId(page), null);
-    assert.deepEqual(errors, []);
-    await page.close();
-  });
+  test(
+      'Draw with the starting fields is the renderer\'s picture, pixel for pixel, also in a ' +
+          'browser that decodes the core\'s base64 the long way',
+      async () => {
+        for (const longWay of [false, true]) {
+          const {page, errors} = await openPage(browser);
+          if (longWay) await page.evaluateOnNewDocument(() => delete Uint8Array.fromBase64);
+          await loadPage(page, site.url);
+          assert.deepEqual(await fieldTexts(page), START);
+          await page.click('#Button1');
+          assertSamePicture(
+              await canvasPicture(page), renderedPicture(renderer, [Object.values(START)]),
+              `first graph${longWay ? ', base64 decoded the long way' : ''}`);
+          assert.equal(await pictureHidden(page), false);
+          assert.equal(await openDialogId(page), null);
+          assert.deepEqual(errors, []);
+          await page.close();
+        }
+      });
 
   test('graphs are drawn over one another', async () => {
     const {page, errors} = await freshPage();
@@ -801,7 +808,7 @@ describe('bad input and privacy', () => {
         for (const path of [...requested, ...site.requests]) {
           assert.ok(PAGE_FILES.includes(path), `${path} is not one of the page's files`);
         }
-        for (const path of ['/', '/grafolin.js', '/grafolin.wasm', '/style.css']) {
+        for (const path of ['/', '/grafolin.js', '/style.css']) {
           assert.ok(requested.includes(path), `${path} asked for`);
         }
         const kept = await page.evaluate(async () => ({

@@ -2,28 +2,84 @@
 'use strict';
 
 // The graph core in WebAssembly as the page sees it: one picture for the page's whole life,
-// the four field texts in, and the outcome of each Draw out. createGrafolinCore is emscripten's
-// loader, which comes just before this script in the same file.
+// the four field texts in, and the outcome of each Draw out. GRAFOLIN_CORE_WASM, the module in
+// base64, comes just before this script in the same file.
 
 const FIELD_ORDER = ['n', 'a', 'Xmin', 'Xmax'];
 const DRAW_OUTCOMES = ['drawn', 'rejected', 'fault'];
 
+// The module's bytes; browsers without Uint8Array.fromBase64 decode them the long way.
+function coreModuleBytes() {
+  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(GRAFOLIN_CORE_WASM);
+  const text = atob(GRAFOLIN_CORE_WASM);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+  return bytes;
+}
+
+// The browser's decimal separator as one code point, "." where its locale has none.
+function browserDecimalSeparator() {
+  const decimal = new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === 'decimal');
+  return (decimal?.value ?? '.').codePointAt(0);
+}
+
+// The core instantiated, compiled at once and started. Its imports are what its C library asks of
+// the system (no environment variables; an exit, which only a broken core makes, throws) and the
+// decimal separator. Its memory may grow at any call, so views of it are made afresh each time.
+function startCoreModule() {
+  const exit = (code) => {
+    throw new Error(`graph core exited with ${code}`);
+  };
+  let memory = null;
+  const noEnvironment = (countAddress, sizeAddress) => {
+    const view = new DataView(memory.buffer);
+    view.setUint32(countAddress, 0, true);
+    view.setUint32(sizeAddress, 0, true);
+    return 0;
+  };
+  const imports = {
+    env: {
+      grafolin_browser_decimal_separator: browserDecimalSeparator,
+      emscripten_notify_memory_growth: () => {},
+    },
+    wasi_snapshot_preview1: {
+      environ_sizes_get: noEnvironment,
+      environ_get: () => 0,
+      proc_exit: exit,
+    },
+  };
+  const {exports} = new WebAssembly.Instance(new WebAssembly.Module(coreModuleBytes()), imports);
+  memory = exports.memory;
+  exports._initialize();
+  return exports;
+}
+
 class GraphCore {
   // width and height in device pixels; textScale is the device pixel ratio; windowTextColor
-  // is the first graph's label colour as 0xFFRRGGBB.
+  // is the first graph's label colour as 0xFFRRGGBB. The core starts at once, in this call, so
+  // that a Draw pressed as the page loads finds it ready; the promise rejects where the browser
+  // cannot run it.
   static async load(width, height, textScale, windowTextColor) {
-    const module = await createGrafolinCore();
-    return new GraphCore(module, width, height, textScale, windowTextColor);
+    return new GraphCore(startCoreModule(), width, height, textScale, windowTextColor);
   }
 
-  constructor(module, width, height, textScale, windowTextColor) {
-    this.module = module;
+  constructor(core, width, height, textScale, windowTextColor) {
+    this.core = core;
     this.encoder = new TextEncoder();
-    module._grafolin_create_picture(width, height, textScale, windowTextColor);
+    this.decoder = new TextDecoder();
+    core.grafolin_create_picture(width, height, textScale, windowTextColor);
+  }
+
+  get heap() { return new Uint8Array(this.core.memory.buffer); }
+
+  // The NUL-terminated UTF-8 text at address.
+  textAt(address) {
+    const heap = this.heap;
+    return this.decoder.decode(heap.subarray(address, heap.indexOf(0, address)));
   }
 
   // The browser's language changed: the next label with a decimal separator asks for it.
-  forgetDecimalSeparator() { this.module._grafolin_forget_decimal_separator(); }
+  forgetDecimalSeparator() { this.core.grafolin_forget_decimal_separator(); }
 
 
   // texts: {n, a, Xmin, Xmax}. Returns {outcome: 'drawn'}, {outcome: 'rejected', message,
@@ -31,40 +87,40 @@ class GraphCore {
   draw(texts) {
     FIELD_ORDER.forEach((field, index) => {
       const bytes = this.encoder.encode(texts[field]);
-      const address = this.module._grafolin_field_buffer(index, bytes.length);
+      const address = this.core.grafolin_field_buffer(index, bytes.length);
       // Fetched after the call: making room may have grown the memory and replaced the view.
-      this.module.HEAPU8.set(bytes, address);
+      this.heap.set(bytes, address);
     });
-    const outcome = DRAW_OUTCOMES[this.module._grafolin_draw()];
+    const outcome = DRAW_OUTCOMES[this.core.grafolin_draw()];
     if (outcome === 'drawn') return {outcome};
-    const message = this.module.UTF8ToString(this.module._grafolin_message());
+    const message = this.textAt(this.core.grafolin_message());
     if (outcome === 'fault') return {outcome, message};
-    return {outcome, message, focus: FIELD_ORDER[this.module._grafolin_focus_field()]};
+    return {outcome, message, focus: FIELD_ORDER[this.core.grafolin_focus_field()]};
   }
 
-  clear() { this.module._grafolin_clear(); }
+  clear() { this.core.grafolin_clear(); }
 
   // A new raster of this size and text scale, with the graphs drawn since the last Clear drawn
   // on it again.
   resizePicture(width, height, textScale) {
-    this.module._grafolin_resize_picture(width, height, textScale);
+    this.core.grafolin_resize_picture(width, height, textScale);
   }
 
   // What the picture shows, in the window's words, after the last Draw or Clear.
   get pictureDescription() {
-    return this.module.UTF8ToString(this.module._grafolin_picture_description());
+    return this.textAt(this.core.grafolin_picture_description());
   }
 
-  get pictureVisible() { return this.module._grafolin_picture_visible() !== 0; }
+  get pictureVisible() { return this.core.grafolin_picture_visible() !== 0; }
 
-  get hasRaster() { return this.module._grafolin_picture_has_raster() !== 0; }
+  get hasRaster() { return this.core.grafolin_picture_has_raster() !== 0; }
 
   // The raster (width x height) as an ImageData over the core's memory, to be put on a canvas
   // at once, before the core runs again; null while there is no raster.
   rasterImage(width, height) {
-    const address = this.module._grafolin_rgba_pixels();
+    const address = this.core.grafolin_rgba_pixels();
     if (address === 0) return null;
-    const bytes = new Uint8ClampedArray(this.module.HEAPU8.buffer, address, width * height * 4);
+    const bytes = new Uint8ClampedArray(this.core.memory.buffer, address, width * height * 4);
     return new ImageData(bytes, width, height);
   }
 }
