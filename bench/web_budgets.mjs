@@ -20,7 +20,7 @@ if (!siteDir) {
 }
 const DOWNLOAD_BUDGET_KB = 100;
 const FIRST_GRAPH_BUDGET_RATIO = 2;
-const RUNS = 11;
+const RUNS = 21;
 
 const median = (values) => [...values].sort((x, y) => x - y)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(2)} ms`;
