@@ -60,8 +60,10 @@ Page& ThePage() {
 // The browser's decimal separator, "." when its locale has none, as one code point, from the
 // page's script (core_bridge.js): loading the locale's data for it is slow, so it is asked only
 // when a label first needs it.
-extern "C" __attribute__((import_module("env"), import_name("grafolin_browser_decimal_separator")))
-int grafolin_browser_decimal_separator();
+extern "C" {
+__attribute__((import_module("env"), import_name("grafolin_browser_decimal_separator"))) int
+grafolin_browser_decimal_separator();
+}
 
 std::string BrowserDecimalSeparator() {
   const auto c = static_cast<char32_t>(grafolin_browser_decimal_separator());

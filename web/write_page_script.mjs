@@ -13,7 +13,7 @@ if (!coreWasm || !output || scripts.length === 0) {
 
 const core = readFileSync(coreWasm).toString('base64');
 const parts = [
-  "'use strict';\n",
+  '\'use strict\';\n',
   '// The graph core, compiled to WebAssembly; core_bridge.js below instantiates it.\n',
   `const GRAFOLIN_CORE_WASM = '${core}';\n`,
   ...scripts.map((script) => readFileSync(script, 'utf8')),

@@ -19,7 +19,8 @@ function coreModuleBytes() {
 
 // The browser's decimal separator as one code point, "." where its locale has none.
 function browserDecimalSeparator() {
-  const decimal = new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === 'decimal');
+  const decimal =
+      new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === 'decimal');
   return (decimal?.value ?? '.').codePointAt(0);
 }
 
@@ -107,9 +108,7 @@ class GraphCore {
   }
 
   // What the picture shows, in the window's words, after the last Draw or Clear.
-  get pictureDescription() {
-    return this.textAt(this.core.grafolin_picture_description());
-  }
+  get pictureDescription() { return this.textAt(this.core.grafolin_picture_description()); }
 
   get pictureVisible() { return this.core.grafolin_picture_visible() !== 0; }
 

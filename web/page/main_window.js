@@ -135,8 +135,9 @@ function startMainWindow() {
     // Once the program has ended the picture is gone from the page, and has no size to fit.
     if (!core || !picture.isConnected) return;
     const next = rasterSize(pictureCssSize(picture, designed));
-    if (next.width < 1 || next.height < 1 || (next.width === raster.width && next.height === raster.height &&
-                  next.ratio === raster.ratio)) {
+    if (next.width < 1 || next.height < 1 ||
+        (next.width === raster.width && next.height === raster.height &&
+         next.ratio === raster.ratio)) {
       return;
     }
     raster = next;
