@@ -108,9 +108,9 @@ function startMainWindow() {
   if (picture.height !== raster.height) picture.height = raster.height;
   const pictureContext = picture.getContext('2d');
   const labelColor = labelColorFrom(getComputedStyle(document.getElementById('Form1')).color);
-  // A browser that cannot run the core (no WebAssembly, or none of its exceptions) is told so
-  // once, and the commands then do nothing. The range labels use the browser's decimal
-  // separator, which the core asks for only when a label first has one.
+  // A browser that cannot run the core (no WebAssembly, or not its exceptions, SIMD or bulk
+  // memory) is told so once, and the commands then do nothing. The range labels use the
+  // browser's decimal separator, which the core asks for only when a label first has one.
   const coreReady =
       GraphCore.load(raster.width, raster.height, raster.ratio, labelColor).catch((error) => {
         showMessageBox(`Program v tomto prohlížeči nelze spustit: ${error.message}`, true);
