@@ -949,6 +949,12 @@ describe('phones, offline, accessibility and policy', () => {
     await page.click('#Button1');
     assertSamePicture(
         await canvasPicture(page), renderedPicture(renderer, [Object.values(START)]), 'offline');
+    // Chromium routes the page's files to the cache itself, without the worker's JavaScript.
+    const sources = await page.evaluate(
+        () => [...performance.getEntriesByType('navigation'),
+               ...performance.getEntriesByType('resource')]
+                  .map((entry) => [new URL(entry.name).pathname, entry.workerMatchedSourceType]));
+    for (const [path, source] of sources) assert.equal(source, 'cache', `${path} routed`);
     assert.deepEqual(errors, []);
     await page.close({runBeforeUnload: false});
   });
