@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The web page's size and speed: what a browser downloads (gzip), manifest, icons and service
 // worker included; the time from navigation to the first graph on the canvas in headless
-// Chromium, cold and warm, from the network and from the service worker, each beside the time a
+// Chromium, cold and warm (a returning visitor's own profile, and a private window), from the
+// network and from the service worker, each beside the time a
 // blank page (bench/blank_page) takes to a canvas painted on load; one Draw; and the answer to a
 // megabyte pasted into a field.
 //   node bench/web_budgets.mjs SITE_DIR   (make web-bench)
@@ -76,28 +77,45 @@ const site = await serveSite(siteDir);
 const blank = await serveSite(join(dirname(fileURLToPath(import.meta.url)), 'blank_page'));
 const browser = await launchChromium();
 try {
-  // Each way of loading, the page and the blank page taken in turns, each in a context of its
-  // own: cold is a new profile every time; warm has the page's files in the browser's cache (the
-  // service worker passed by) or in the service worker's.
+  // Each way of loading, the page and the blank page taken in turns. Cold is a new private
+  // window every time, or one whose service worker has been stopped. Warm is a returning
+  // visitor's browser: its own profile, with the page's files in the browser's cache (the service
+  // worker passed by) or in the service worker's, and the compiled script kept; the budget is
+  // for these. The same in a private window, which keeps no compiled script and starts each tab
+  // from scratch, is shown beside them.
   const ways = {
-    'cold, online': async (url) => {
-      const context = await browser.createBrowserContext();
-      const time = await firstPaint(context, url);
-      await context.close();
-      return time;
+    'cold, online': {
+      profile: 'private',
+      load: async (url) => {
+        const context = await browser.createBrowserContext();
+        const time = await firstPaint(context, url);
+        await context.close();
+        return time;
+      },
     },
-    'warm, online (HTTP cache)': (url, context) =>
-        firstPaint(context, url, {bypassServiceWorker: true}),
-    'cold, service worker (stopped)': (url, context) =>
-        firstPaint(context, url, {stopWorkers: true}),
-    'warm, service worker': (url, context) => firstPaint(context, url),
+    'cold, service worker (stopped)': {
+      profile: 'private',
+      load: (url, context) => firstPaint(context, url, {stopWorkers: true}),
+    },
+    'warm, online (HTTP cache)': {
+      profile: 'own',
+      load: (url, context) => firstPaint(context, url, {bypassServiceWorker: true}),
+    },
+    'warm, service worker': {profile: 'own', load: (url, context) => firstPaint(context, url)},
+    'warm, private window, online': {
+      profile: 'private',
+      load: (url, context) => firstPaint(context, url, {bypassServiceWorker: true}),
+    },
+    'warm, private window, worker': {
+      profile: 'private',
+      load: (url, context) => firstPaint(context, url),
+    },
   };
   console.log(`navigation to the first graph, median of ${RUNS}, beside the blank page:`);
-  for (const [way, load] of Object.entries(ways)) {
-    const contexts = {
-      page: await browser.createBrowserContext(),
-      blank: await browser.createBrowserContext(),
-    };
+  for (const [way, {profile, load}] of Object.entries(ways)) {
+    const contextFor = () =>
+        profile === 'own' ? browser.defaultBrowserContext() : browser.createBrowserContext();
+    const contexts = {page: await contextFor(), blank: await contextFor()};
     const urls = {page: site.url, blank: blank.url};
     const times = {page: [], blank: []};
     // Two loads first: the service worker installs and takes over, the caches fill.
@@ -110,11 +128,13 @@ try {
         times[which].push(await load(urls[which], contexts[which]));
       }
     }
-    await contexts.page.close();
-    await contexts.blank.close();
+    if (profile === 'private') {
+      await contexts.page.close();
+      await contexts.blank.close();
+    }
     const [page, blankPage] = [median(times.page), median(times.blank)];
     const ratio = page / blankPage;
-    const verdict = way.startsWith('warm') ?
+    const verdict = profile === 'own' ?
         ` (budget ${FIRST_GRAPH_BUDGET_RATIO}: ` +
             `${ratio <= FIRST_GRAPH_BUDGET_RATIO ? 'met' : 'EXCEEDED'})` :
         '';
