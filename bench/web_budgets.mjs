@@ -2,9 +2,8 @@
 // The web page's size and speed: what a browser downloads (gzip), manifest, icons and service
 // worker included; the time from navigation to the first graph on the canvas in headless
 // Chromium, cold and warm (a returning visitor's own profile, and a private window), from the
-// network and from the service worker, each beside the time a
-// blank page (bench/blank_page) takes to a canvas painted on load; one Draw; and the answer to a
-// megabyte pasted into a field.
+// network and from the service worker, each beside the time a blank page (bench/blank_page)
+// takes to a canvas painted on load; one Draw; and the answer to a megabyte pasted into a field.
 //   node bench/web_budgets.mjs SITE_DIR   (make web-bench)
 
 import {readFileSync} from 'node:fs';
