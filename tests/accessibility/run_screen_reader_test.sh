@@ -16,12 +16,13 @@ if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
   exit 77
 fi
 
-# The server picks a free display and writes its number once it accepts clients.
+# The server picks a free display and writes its number once it accepts clients; a loaded
+# machine may take seconds to start it.
 work=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 server=$!
 trap 'kill "$server"; wait "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
-for ((i = 0; i < 100; i++)); do
+for ((i = 0; i < 300; i++)); do
   [[ -s "$work/display" ]] && break
   sleep 0.1
 done

@@ -45,6 +45,20 @@ def by_name_and_role(application, name, role):
 
 
 def main(program):
+    # The description is read back from the event's source as a screen reader does, while the
+    # events are handled. The listener is registered before the program starts: a program asks
+    # the registry which events have listeners as it starts, and learns of later ones only when
+    # it gets round to the registry's signal, which on a loaded machine may be after the Draw.
+    spoken = []
+
+    def heard(event):
+        spoken.append((event.source.getRoleName(), event.source.description))
+        if (event.source.getRoleName() != "image" and event.source.description == GRAPH):
+            pyatspi.Registry.stop()
+
+    pyatspi.Registry.registerEventListener(
+        heard, "object:property-change:accessible-description")
+
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                        LC_ALL="C.UTF-8")
     environment.pop("WAYLAND_DISPLAY", None)
@@ -72,20 +86,10 @@ def main(program):
         draw = by_name_and_role(application, "Kreslení", "push button")
         if not draw or not pictures:
             return 1
-        # The description is read back from the event's source as a screen reader does, while
-        # the events are handled.
-        spoken = []
-
-        def heard(event):
-            spoken.append((event.source.getRoleName(), event.source.description))
-            if (event.source.getRoleName() != "image" and event.source.description == GRAPH):
-                pyatspi.Registry.stop()
-
-        pyatspi.Registry.registerEventListener(
-            heard, "object:property-change:accessible-description")
         action = draw[0].queryAction()
-        GLib.timeout_add(300, lambda: action.doAction(0) and False)
-        GLib.timeout_add(10000, lambda: pyatspi.Registry.stop())
+        GLib.idle_add(lambda: action.doAction(0) and False)
+        # Stopped by the announcement; the deadline only ends a run in which it never comes.
+        GLib.timeout_add_seconds(60, lambda: pyatspi.Registry.stop())
         pyatspi.Registry.start()
         print("description changes heard:", spoken)
         check(pictures[0].description == GRAPH, "the picture describes the new graph")

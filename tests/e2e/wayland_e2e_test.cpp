@@ -5,9 +5,10 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
-#include <functional>
+#include <optional>
 
+#include "program_test.h"
+#include "wait_until.h"
 #include "wayland_session.h"
 
 namespace grafolin {
@@ -45,7 +46,7 @@ QList<std::pair<QString, QString>> WindowsWithParents(const QString& protocolLog
   return windows;
 }
 
-class WaylandEndToEndTest : public testing::TestWithParam<int> {
+class WaylandEndToEndTest : public ProgramTest, public testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
     for (const char* tool : {"Xvfb", "weston", "xdotool", "import", "wl-paste"}) {
@@ -53,23 +54,10 @@ class WaylandEndToEndTest : public testing::TestWithParam<int> {
     }
     session_.emplace(GetParam());
     ASSERT_TRUE(session_->Started()) << "Weston did not start";
+    keyDelayMs_ = 60;
   }
 
-  void TearDown() override {
-    if (program_.state() != QProcess::NotRunning) {
-      program_.kill();
-      program_.waitForFinished(5000);
-    }
-  }
-
-  QString Tool(const QStringList& arguments) {
-    return session_->X().Run(QStringLiteral("xdotool"), arguments);
-  }
-  void Keys(const QStringList& keys) {
-    Tool(QStringList{"key", "--delay", "60"} + keys);
-    Settle();
-  }
-  static void Settle() { QThread::msleep(600); }
+  const XSession& Display() const override { return session_->X(); }
 
   QImage Rendered(const QString& name) {
     const QString path = dir_.filePath(name);
@@ -80,15 +68,8 @@ class WaylandEndToEndTest : public testing::TestWithParam<int> {
     return QImage(path).convertToFormat(QImage::Format_RGB32);
   }
 
-  // Polls for up to 15 seconds, as long as a loaded machine may need to open a window.
-  static bool WaitUntil(const std::function<bool()>& done) {
-    for (int waited = 0; waited < 15000; waited += 100) {
-      if (done()) return true;
-      QThread::msleep(100);
-    }
-    return done();
-  }
-  // How often the protocol log shows a line that matches.
+  // How often the protocol log shows a line that matches: what the program asked of the
+  // compositor and what it was told, in the order it happened.
   int LogCount(const QRegularExpression& pattern) const {
     QFile file(log_);
     if (!file.open(QIODevice::ReadOnly)) return 0;
@@ -106,38 +87,52 @@ class WaylandEndToEndTest : public testing::TestWithParam<int> {
     static const QRegularExpression closed(QStringLiteral("-> xdg_toplevel@\\d+\\.destroy\\("));
     return LogCount(closed);
   }
-  // Opens a box or window with some keys, waits for it, closes it with others, waits for that,
-  // and gives the keyboard back to the main window.
+  // Each time one of the program's windows was given the keyboard.
+  int KeyboardEntered() const {
+    static const QRegularExpression entered(QStringLiteral("wl_keyboard@\\d+\\.enter\\("));
+    return LogCount(entered);
+  }
+  int SelectionsOffered() const {
+    static const QRegularExpression offered(
+        QStringLiteral("-> wl_data_device@\\d+\\.set_selection\\("));
+    return LogCount(offered);
+  }
+
+  // Opens a box or window with some keys, waits until it has the keyboard, closes it with
+  // others, and waits until it is gone.
   void OpenAndClose(const QStringList& open, const QString& title, const QStringList& close) {
-    const int titled = Titled(title), closed = Closed();
+    const int titled = Titled(title), entered = KeyboardEntered(), closed = Closed();
     Keys(open);
-    EXPECT_TRUE(WaitUntil([&] { return Titled(title) > titled; })) << title.toStdString();
-    Settle();
+    ASSERT_TRUE(WaitUntil([&] { return Titled(title) > titled; })) << title.toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return KeyboardEntered() > entered; }))
+        << title.toStdString() << " has no keyboard";
     Keys(close);
-    WaitUntil([&] { return Closed() > closed; });
-    if (refocus_) refocus_();
+    ASSERT_TRUE(WaitUntil([&] { return Closed() > closed; })) << title.toStdString();
+  }
+  // Weston gives the keyboard back to no window when another has had it (wl-paste's, a closed
+  // box): a click on the picture, which takes no input itself, gives it back.
+  void GiveTheKeyboardBack() {
+    const int entered = KeyboardEntered();
+    Tool({"click", "1"});
+    ASSERT_TRUE(WaitUntil([&] { return KeyboardEntered() > entered; }))
+        << "the window did not get the keyboard back";
   }
 
   QTemporaryDir dir_;
   QString log_;
-  std::function<void()> refocus_;
   std::optional<WaylandSession> session_;
-  QProcess program_;
 };
 
 TEST_P(WaylandEndToEndTest, DrawCopyAndEveryBoxBelongsToTheWindow) {
   log_ = dir_.filePath(QStringLiteral("wayland.log"));
   QProcessEnvironment environment = session_->Environment();
   environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("1"));
-  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-  program_.setProcessEnvironment(environment);
   program_.setStandardErrorFile(log_);
-  program_.start(QStringLiteral(GRAFOLIN_PATH), {});
-  ASSERT_TRUE(program_.waitForStarted(10000));
+  ASSERT_TRUE(StartProgram(environment));
   ASSERT_TRUE(WaitUntil([&] { return Titled("Grafolin") > 0; })) << "no window appeared";
-  QThread::msleep(1000);
-  // Weston's X window takes the keys where the pointer is; Weston gives them to the window it
-  // has just opened, whose focus is in the n field.
+  // Weston gives the keyboard to the window it has just opened, whose focus is in the n field;
+  // Weston's X window takes the keys where the pointer is.
+  ASSERT_TRUE(WaitUntil([&] { return KeyboardEntered() > 0; })) << "the window has no keyboard";
   Tool({"mousemove", "--sync", "5", "5"});
 
   // "Kreslení": the picture at the screen's pixels equals the renderer's at this scale.
@@ -148,13 +143,15 @@ TEST_P(WaylandEndToEndTest, DrawCopyAndEveryBoxBelongsToTheWindow) {
   WaitUntil([&] {
     screen = session_->X().Screenshot();
     picture = FindPicture(screen, expected);
-    return picture.has_value();
+    return picture && screen.copy(QRect(*picture, expected.size())) == expected;
   });
   ASSERT_TRUE(picture.has_value()) << "no axis on the screen";
   EXPECT_EQ(screen.copy(QRect(*picture, expected.size())), expected);
 
-  // Ctrl+C puts the same picture on the Wayland clipboard.
+  // Ctrl+C puts the same picture on the Wayland clipboard, once the program has offered it.
+  const int offered = SelectionsOffered();
   Keys({"ctrl+c"});
+  ASSERT_TRUE(WaitUntil([&] { return SelectionsOffered() > offered; })) << "nothing offered";
   const QString pasted = dir_.filePath(QStringLiteral("pasted.png"));
   QProcess paste;
   paste.setProcessEnvironment(session_->Environment());
@@ -162,26 +159,24 @@ TEST_P(WaylandEndToEndTest, DrawCopyAndEveryBoxBelongsToTheWindow) {
   paste.start(QStringLiteral("wl-paste"), {"--type", "image/png"});
   ASSERT_TRUE(paste.waitForFinished(20000));
   EXPECT_EQ(QImage(pasted).convertToFormat(QImage::Format_RGB32), expected);
-  // Weston gives the keyboard back to no window when another has had it (wl-paste's, a
-  // closed box): a click on the picture, which takes no input itself, gives it back.
   const QPoint middle = *picture + QPoint(expected.width() / 2, expected.height() / 4);
   Tool({"mousemove", "--sync", QString::number(middle.x()), QString::number(middle.y())});
-  refocus_ = [this] {
-    Tool({"click", "1"});
-    Settle();
-  };
-  refocus_();
+  GiveTheKeyboardBack();
 
   // Every box and dialog: the save dialog, About, the error box (an n whose power overflows),
   // the message box (an empty n) and the close confirmation.
   OpenAndClose({"ctrl+s"}, "Uložit graf", {"Escape"});
+  GiveTheKeyboardBack();
   OpenAndClose({"alt+o"}, "O programu", {"Tab", "Return"});
+  GiveTheKeyboardBack();
   Keys({"shift+Tab"});
-  Tool({"type", "--delay", "60", "2147483647"});
+  Type("2147483647");
   OpenAndClose({"Tab", "space"}, "grafolin", {"Return"});
+  GiveTheKeyboardBack();
   OpenAndClose({"shift+Tab", "BackSpace", "Tab", "space"}, "grafolin", {"Return"});
+  GiveTheKeyboardBack();
   OpenAndClose({"Tab", "Tab", "space"}, "Confirm", {"y"});
-  EXPECT_TRUE(program_.waitForFinished(10000)) << "the program did not end";
+  EXPECT_TRUE(program_.waitForFinished(30000)) << "the program did not end";
 
   QFile file(log_);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));

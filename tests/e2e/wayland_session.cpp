@@ -2,7 +2,8 @@
 #include "wayland_session.h"
 
 #include <QFile>
-#include <QThread>
+
+#include "wait_until.h"
 
 namespace grafolin {
 
@@ -39,12 +40,12 @@ WaylandSession::WaylandSession(int scale) {
        QStringLiteral("--scale=%1").arg(scale)});
   if (!compositor_.waitForStarted(10000)) return;
   const QString socket = runtimeDir_.filePath(QString::fromLatin1(kSocket));
-  for (int attempt = 0; attempt < 100 && !started_; ++attempt) {
-    started_ = QFile::exists(socket) && compositor_.state() == QProcess::Running;
-    if (!started_) QThread::msleep(100);
-  }
-  // The desktop shell's panel and background come up a moment after the socket.
-  QThread::msleep(1000);
+  // The desktop shell's panel and background come up a moment after the socket, over the
+  // black of an empty output: the desktop is whole, as a user's is, once its corner is not black.
+  started_ = WaitUntil([&] {
+    return compositor_.state() == QProcess::Running && QFile::exists(socket) &&
+           x_->Screenshot().pixel(0, 0) != qRgb(0, 0, 0);
+  });
 }
 
 WaylandSession::~WaylandSession() {

@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
-#include <QThread>
 #include <optional>
 
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
 #include "platform/number_text/decimal_separator.h"
 #include "platform/widgets/qt_bridge.h"
+#include "program_test.h"
 #include "qt_printers.h"
-#include "x_program_test.h"
+#include "wait_until.h"
 #include "x_session.h"
 
 namespace grafolin {
@@ -28,7 +28,7 @@ QImage CoreDrawing(const char* n, const char* a, const char* Xmin, const char* X
   return RasterImage(picture.GetCanvas()).copy();
 }
 
-class WindowEndToEndTest : public XProgramTest {
+class WindowEndToEndTest : public ProgramTest {
  protected:
   void SetUp() override {
     for (const char* tool : {"Xvfb", "xdotool", "import"}) {
@@ -38,35 +38,42 @@ class WindowEndToEndTest : public XProgramTest {
     ASSERT_TRUE(session_->Started()) << "Xvfb did not start";
   }
 
-  void Type(const QString& text) { Tool({"type", "--delay", "30", "--", text}); }
+  const XSession& Display() const override { return *session_; }
+
   void ClickAt(QPoint screen) {
     Tool({"mousemove", "--sync", QString::number(screen.x()), QString::number(screen.y())});
     Tool({"click", "1"});
   }
-  // Lets the program handle what was sent and repaint before the next look.
-  static void Settle() { QThread::msleep(400); }
 
-  // Starts the program and gives its window the keyboard; empty when no window appeared.
-  QString StartProgram() {
+  // Starts the program and waits until its window has the keyboard; empty when no window
+  // appeared.
+  QString StartWindow() {
     program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QProcessEnvironment environment = session_->Environment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    program_.setProcessEnvironment(environment);
-    program_.start(QStringLiteral(GRAFOLIN_PATH), {});
-    if (!program_.waitForStarted(10000)) return {};
-    const QString window = FindWindow("^Grafolin$");
-    if (!window.isEmpty()) Tool({"windowfocus", "--sync", window});
-    Settle();
-    return window;
+    if (!StartProgram(session_->Environment())) return {};
+    const QStringList windows = WaitForWindows("^Grafolin$", 1);
+    if (windows.isEmpty()) return {};
+    Tool({"windowfocus", "--sync", windows.front()});
+    return windows.front();
   }
-  QString FindWindow(const char* name) {
-    return Tool({"search", "--sync", "--onlyvisible", "--name", name}).section('\n', 0, 0);
+
+  // Waits until the screen shows the expected picture; where it shows it, or the last place an
+  // axis like it was seen, which the caller's comparison then reports.
+  std::optional<QPoint> WaitForPicture(const QImage& expected) {
+    std::optional<QPoint> picture;
+    WaitUntil([&] {
+      const QImage screen = session_->Screenshot();
+      picture = FindPicture(screen, expected);
+      return picture && screen.copy(QRect(*picture, expected.size())) == expected;
+    });
+    return picture;
   }
+
+  std::optional<XSession> session_;
 };
 
 TEST_F(WindowEndToEndTest, DrawClearAndQuitInARealWindow) {
   SetDecimalSeparator(".");
-  ASSERT_FALSE(StartProgram().isEmpty()) << "no window appeared";
+  ASSERT_FALSE(StartWindow().isEmpty()) << "no window appeared";
 
   // The focus starts in the n field with its text selected: type n, then Shift+Tab goes round
   // to the a field, the last in the tab order; Tab twice reaches "Kreslení".
@@ -74,19 +81,18 @@ TEST_F(WindowEndToEndTest, DrawClearAndQuitInARealWindow) {
   Keys({"shift+Tab"});
   Type("0.5");
   Keys({"Tab", "Tab", "space"});
-  Settle();
-  QImage screen = session_->Screenshot();
-  const std::optional<QPoint> picture = FindPicture(screen, CoreDrawing("3", "0.5", "-3", "3"));
+  // On a bare X server the desktop's text colour, which the first labels take, is black.
+  const QImage cubic = CoreDrawing("3", "0.5", "-3", "3");
+  const std::optional<QPoint> picture = WaitForPicture(cubic);
   ASSERT_TRUE(picture.has_value()) << "no axis on the screen";
   const QPoint client = *picture - kPictureInClient;
-  // On a bare X server the desktop's text colour, which the first labels take, is black.
-  EXPECT_EQ(screen.copy(QRect(*picture, QSize(W, H))), CoreDrawing("3", "0.5", "-3", "3"));
+  EXPECT_EQ(session_->Screenshot().copy(QRect(*picture, QSize(W, H))), cubic);
 
   // "Mazání" hides the picture and empties the fields.
   ClickAt(client + kButton4);
-  Settle();
-  screen = session_->Screenshot();
-  EXPECT_NE(screen.pixel(*picture + QPoint(10, b)), qRgb(0, 0, 0)) << "the picture is hidden";
+  EXPECT_TRUE(WaitUntil([&] {
+    return session_->Screenshot().pixel(*picture + QPoint(10, b)) != qRgb(0, 0, 0);
+  })) << "the picture is hidden";
 
   // Typed into by clicking, the emptied fields take the defaults; "Kreslení" draws the
   // parabola on a white raster, pixel for pixel as the core draws it.
@@ -97,15 +103,18 @@ TEST_F(WindowEndToEndTest, DrawClearAndQuitInARealWindow) {
     Type(text);
   }
   ClickAt(client + kButton1);
-  Settle();
-  screen = session_->Screenshot();
-  EXPECT_EQ(screen.copy(QRect(*picture, QSize(W, H))), CoreDrawing("2", "1", "-3", "3"));
+  const QImage parabola = CoreDrawing("2", "1", "-3", "3");
+  EXPECT_EQ(WaitForPicture(parabola), picture) << "the picture moved";
+  EXPECT_EQ(session_->Screenshot().copy(QRect(*picture, QSize(W, H))), parabola);
 
-  // "Konec" asks; the Y key answers "&Yes" and the program ends normally.
+  // "Konec" asks; once the question has the keyboard, the Y key answers "&Yes" and the
+  // program ends normally.
   ClickAt(client + kButton3);
-  Settle();
+  const QStringList confirmations = WaitForWindows("^Confirm$", 1);
+  ASSERT_EQ(confirmations.size(), 1) << "no confirmation";
+  ASSERT_TRUE(WaitForFocus(confirmations.front())) << "the confirmation has no keyboard";
   Keys({"y"});
-  ASSERT_TRUE(program_.waitForFinished(10000)) << "the program did not end";
+  ASSERT_TRUE(program_.waitForFinished(30000)) << "the program did not end";
   EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program_.exitCode(), 0);
 }
@@ -113,19 +122,22 @@ TEST_F(WindowEndToEndTest, DrawClearAndQuitInARealWindow) {
 // Chosen with Alt+O, the menu item is not left highlighted behind the About window, and
 // chooses it again once the window is closed.
 TEST_F(WindowEndToEndTest, MenuItemLetsGoWhileTheAboutWindowIsOpen) {
-  ASSERT_FALSE(StartProgram().isEmpty()) << "no window appeared";
+  ASSERT_FALSE(StartWindow().isEmpty()) << "no window appeared";
   // The About window opens well below the menu bar.
   const QRect menuBar(0, 0, 1024, 40);
-  const QImage idle = session_->Screenshot().copy(menuBar);
+  const QImage idle = SettledScreenshot(menuBar);
   for (int opening = 0; opening < 2; ++opening) {
     SCOPED_TRACE(opening);
     Keys({"alt+o"});
-    ASSERT_FALSE(FindWindow("^O programu$").isEmpty()) << "the About window did not open";
-    Settle();
-    EXPECT_EQ(session_->Screenshot().copy(menuBar), idle);
-    // Tab leaves the memo for "Konec", which Enter presses.
+    const QStringList abouts = WaitForWindows("^O programu$", 1);
+    ASSERT_EQ(abouts.size(), 1) << "the About window did not open";
+    EXPECT_TRUE(WaitUntil([&] { return session_->Screenshot().copy(menuBar) == idle; }))
+        << "the menu item stayed highlighted";
+    // Tab leaves the memo for "Konec", which Enter presses; the window must be gone before it
+    // is opened again, or the second opening would only find the first.
+    ASSERT_TRUE(WaitForFocus(abouts.front())) << "the About window has no keyboard";
     Keys({"Tab", "Return"});
-    Settle();
+    ASSERT_TRUE(WaitForWindows("^O programu$", 0).isEmpty()) << "the About window did not close";
   }
 }
 

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
-#include <QThread>
 #include <optional>
 
-#include "x_program_test.h"
+#include "program_test.h"
+#include "wait_until.h"
 #include "x_session.h"
 
 namespace grafolin {
@@ -14,7 +14,7 @@ namespace {
 // The program under a real window manager, which reads the hints that tie a window to its
 // owner: it keeps the About window and the boxes above the main window and minimises and
 // restores them together with it.
-class WindowManagerEndToEndTest : public XProgramTest {
+class WindowManagerEndToEndTest : public ProgramTest {
  protected:
   void SetUp() override {
     for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "import"}) {
@@ -25,15 +25,8 @@ class WindowManagerEndToEndTest : public XProgramTest {
     ASSERT_TRUE(session_->StartWindowManager()) << "openbox did not start";
   }
 
-  static void Settle() { QThread::msleep(400); }
+  const XSession& Display() const override { return *session_; }
 
-  // The shown windows of that name, in the order X made them; waits for one to show unless
-  // told not to.
-  QStringList Windows(const char* name, bool wait = true) {
-    QStringList arguments = {"search", "--onlyvisible", "--name", name};
-    if (wait) arguments.insert(1, "--sync");
-    return Tool(arguments).split('\n', Qt::SkipEmptyParts);
-  }
   // The window the window manager keeps this one above, as a decimal id like xdotool's.
   std::optional<QString> TransientFor(const QString& window) {
     const QString hint =
@@ -42,68 +35,68 @@ class WindowManagerEndToEndTest : public XProgramTest {
     if (!id.hasMatch()) return std::nullopt;
     return QString::number(id.captured(1).toULongLong(nullptr, 16));
   }
-  QString WindowState(const QString& window) {
-    return session_->Run(QStringLiteral("xprop"), {"-id", window, "WM_STATE"});
+  bool WaitForState(const QString& window, const char* state) {
+    return WaitUntil([&] {
+      return session_->Run(QStringLiteral("xprop"), {"-id", window, "WM_STATE"}).contains(state);
+    });
   }
+
+  std::optional<XSession> session_;
 };
 
 TEST_F(WindowManagerEndToEndTest, AboutAndBoxesBelongToTheMainWindow) {
   program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  QProcessEnvironment environment = session_->Environment();
-  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-  program_.setProcessEnvironment(environment);
-  program_.start(QStringLiteral(GRAFOLIN_PATH), {});
-  ASSERT_TRUE(program_.waitForStarted(10000));
-  const QStringList mains = Windows("^Grafolin$");
+  ASSERT_TRUE(StartProgram(session_->Environment()));
+  const QStringList mains = WaitForWindows("^Grafolin$", 1);
   ASSERT_EQ(mains.size(), 1) << "no main window appeared";
   const QString main = mains.front();
   Tool({"windowactivate", "--sync", main});
-  Settle();
 
   // About, with an edit in its memo, is tied to the main window.
   Keys({"alt+o"});
-  const QStringList abouts = Windows("^O programu$");
+  const QStringList abouts = WaitForWindows("^O programu$", 1);
   ASSERT_EQ(abouts.size(), 1) << "the About window did not open";
   const QString about = abouts.front();
   EXPECT_EQ(TransientFor(about), main);
+  ASSERT_TRUE(WaitForFocus(about)) << "About has no keyboard";
   // Tab takes the focus on to "Konec", so that no blinking caret is in the pictures.
-  Tool({"type", "--delay", "30", "--", "abc"});
+  Type("abc");
   Keys({"Tab"});
-  Settle();
-  const QImage before = session_->Screenshot();
+  const QRect screen(0, 0, 1024, 768);
+  const QImage before = SettledScreenshot(screen);
 
   // Minimising the main window hides both; restoring it brings both back as they were, About
   // still modal above it with its edit.
   Tool({"windowminimize", "--sync", main});
-  Settle();
-  EXPECT_TRUE(WindowState(main).contains("Iconic"));
-  EXPECT_TRUE(WindowState(about).contains("Iconic")) << "About stayed on the screen alone";
+  EXPECT_TRUE(WaitForState(main, "Iconic"));
+  EXPECT_TRUE(WaitForState(about, "Iconic")) << "About stayed on the screen alone";
   Tool({"windowactivate", "--sync", main});
-  Settle();
-  EXPECT_TRUE(WindowState(about).contains("Normal"));
-  EXPECT_EQ(session_->Screenshot(), before);
+  EXPECT_TRUE(WaitForState(about, "Normal"));
+  EXPECT_TRUE(WaitUntil([&] { return session_->Screenshot() == before; }))
+      << "the screen is not as it was";
   EXPECT_TRUE(session_->Run(QStringLiteral("xprop"), {"-id", about, "_NET_WM_STATE"})
                   .contains("_NET_WM_STATE_MODAL"));
+  ASSERT_TRUE(WaitForFocus(about)) << "About has no keyboard";
   Keys({"Return"});
-  Settle();
-  ASSERT_TRUE(Windows("^O programu$", false).isEmpty()) << "About did not close";
+  ASSERT_TRUE(WaitForWindows("^O programu$", 0).isEmpty()) << "About did not close";
 
   // A message box (here the rejection of an emptied n) and the close confirmation.
   Tool({"windowactivate", "--sync", main});
   Keys({"ctrl+a", "BackSpace", "Tab", "space"});
-  Settle();
-  const QStringList boxes = Windows("^Grafolin$");
+  const QStringList boxes = WaitForWindows("^Grafolin$", 2);
   ASSERT_EQ(boxes.size(), 2) << "no message box";
   EXPECT_EQ(TransientFor(boxes.back()), main) << "the message box";
+  ASSERT_TRUE(WaitForFocus(boxes.back())) << "the message box has no keyboard";
   Keys({"Return"});
-  Settle();
+  ASSERT_EQ(WaitForWindows("^Grafolin$", 1).size(), 1) << "the message box did not close";
   Tool({"windowactivate", "--sync", main});
   Keys({"alt+F4"});
-  const QStringList confirmations = Windows("^Confirm$");
+  const QStringList confirmations = WaitForWindows("^Confirm$", 1);
   ASSERT_EQ(confirmations.size(), 1) << "no confirmation";
   EXPECT_EQ(TransientFor(confirmations.front()), main) << "the confirmation";
+  ASSERT_TRUE(WaitForFocus(confirmations.front())) << "the confirmation has no keyboard";
   Keys({"y"});
-  EXPECT_TRUE(program_.waitForFinished(10000));
+  EXPECT_TRUE(program_.waitForFinished(30000));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "wait_until.h"
+
 namespace grafolin {
 
 bool Installed(const QString& program) {
@@ -50,12 +52,10 @@ bool XSession::StartWindowManager() {
   windowManager_.setProcessChannelMode(QProcess::ForwardedOutputChannel);
   windowManager_.start(QStringLiteral("openbox"), {"--sm-disable"});
   if (!windowManager_.waitForStarted(10000)) return false;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    if (Run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains('#'))
-      return true;
-    windowManager_.waitForFinished(100);
-  }
-  return false;
+  return WaitUntil([&] {
+    return windowManager_.state() == QProcess::Running &&
+           Run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains('#');
+  });
 }
 
 QString XSession::Run(const QString& program, const QStringList& arguments, int timeoutMs) const {

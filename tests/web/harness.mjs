@@ -106,31 +106,41 @@ export async function loadPage(page, url) {
   await page.waitForFunction(() => document.activeElement?.id === 'Edit1');
 }
 
-// The picture grafolin-render draws for the given groups of four field texts, as RGBA rows.
-// scale is the device pixel ratio the page was drawn at, size the picture's 'WxH' in CSS pixels
-// when it is not the designed one.
-export function renderedPicture(renderer, groups, {separator = '.', scale = 1, size} = {}) {
+// The picture a program writes to the PNG file named last on its command line, as RGBA rows.
+// Exit status 3 is the renderer's arithmetic fault, with the picture written as it stood.
+function writtenPicture(program, argumentsBeforeFile, argumentsAfterFile) {
   const dir = mkdtempSync(join(tmpdir(), 'grafolin-render-'));
   const output = join(dir, 'g.png');
-  const sizeOptions = size ? ['--size', size] : [];
   try {
-    execFileSync(
-        renderer,
-        [
-          '--separator', separator, '--scale', String(scale), ...sizeOptions, '-o', output, '--',
-          ...groups.flat()
-        ],
-        {stdio: ['ignore', 'ignore', 'pipe']});
-  } catch (error) {
-    // Exit status 3 is an arithmetic fault, with the picture written as it stood.
-    if (error.status !== 3) throw error;
-  }
-  try {
+    try {
+      execFileSync(
+          program, [...argumentsBeforeFile, output, ...argumentsAfterFile],
+          {stdio: ['ignore', 'ignore', 'pipe']});
+    } catch (error) {
+      if (error.status !== 3) throw error;
+    }
     const png = PNG.sync.read(readFileSync(output));
     return {width: png.width, height: png.height, data: new Uint8Array(png.data)};
   } finally {
     rmSync(dir, {recursive: true, force: true});
   }
+}
+
+// The picture grafolin-render draws for the given groups of four field texts, as RGBA rows.
+// scale is the device pixel ratio the page was drawn at, size the picture's 'WxH' in CSS pixels
+// when it is not the designed one.
+export function renderedPicture(renderer, groups, {separator = '.', scale = 1, size} = {}) {
+  const sizeOptions = size ? ['--size', size] : [];
+  return writtenPicture(
+      renderer, ['--separator', separator, '--scale', String(scale), ...sizeOptions, '-o'],
+      ['--', ...groups.flat()]);
+}
+
+// The designed picture of the given groups with the first graph's labels in the colour
+// [r, g, b], as the page draws it when its text has that colour (tests/web/coloured_labels.cpp).
+export function colouredLabelsPicture(tool, [r, g, b], groups) {
+  const hex = [r, g, b].map((c) => c.toString(16).padStart(2, '0')).join('');
+  return writtenPicture(tool, [hex], groups.flat());
 }
 
 // The canvas's pixels as RGBA rows, carried out of the page as base64, which is far quicker than
@@ -174,4 +184,15 @@ export async function accessibilityProblems(page) {
   const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
   return violations.flatMap(
       (violation) => violation.nodes.map((node) => `${violation.id}: ${node.target.join(' ')}`));
+}
+
+// Polls until condition() holds, for as long as a loaded machine may need; fails the test with
+// what it waited for once that time is up. A test waits for the state its next step needs,
+// never for a fixed time.
+export async function waitFor(condition, what, timeoutMs = 30000) {
+  const deadline = Date.now() + timeoutMs;
+  while (!(await condition())) {
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
 }

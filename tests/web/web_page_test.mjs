@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The web page in headless Chromium, driven with real clicks and keys: its pictures against the
 // renderer's, pixel for pixel, and its commands and boxes against the window's behaviour.
-//   node web_page_test.mjs SITE_DIR RENDERER
+//   node web_page_test.mjs SITE_DIR RENDERER COLOURED_LABELS
+// (COLOURED_LABELS is tests/web/coloured_labels.cpp built.)
 // Exits 77 (a skip for CTest) only when there is no Chromium to run.
 
 import assert from 'node:assert/strict';
@@ -11,13 +12,13 @@ import {after, before, describe, test} from 'node:test';
 
 import {CHROMIUM} from './chromium_path.mjs';
 
-const [siteDir, renderer] = process.argv.slice(2);
+const [siteDir, renderer, colouredLabels] = process.argv.slice(2);
 if (!existsSync(CHROMIUM)) {
   console.log(`SKIPPED: no Chromium at ${CHROMIUM}; install Debian's chromium to run these tests`);
   process.exit(77);
 }
-if (!siteDir || !renderer) {
-  console.error('usage: node web_page_test.mjs SITE_DIR RENDERER');
+if (!siteDir || !renderer || !colouredLabels) {
+  console.error('usage: node web_page_test.mjs SITE_DIR RENDERER COLOURED_LABELS');
   process.exit(2);
 }
 if (!existsSync(join(siteDir, 'index.html'))) {
@@ -31,12 +32,14 @@ const {Form1: FORM1, Form2: FORM2} = DESIGN.forms;
 const {
   accessibilityProblems,
   canvasPicture,
+  colouredLabelsPicture,
   firstDifference,
   launchChromium,
   loadPage,
   openPage,
   renderedPicture,
-  serveSite
+  serveSite,
+  waitFor
 } = await import('./harness.mjs').catch((error) => {
   console.error(`FAILED: ${error.message}\n(make test installs the packages: npm ci in tests/web)`);
   process.exit(1);
@@ -363,17 +366,12 @@ describe('the picture', () => {
           });
           await loadPage(page, site.url);
           await page.click('#Button1');
+          // The labels in the page's colour exactly where the core put them, and nothing else
+          // in that colour.
+          const expected = c.labels ?
+              colouredLabelsPicture(colouredLabels, c.labels, [Object.values(START)]) :
+              renderedPicture(renderer, [Object.values(START)]);
           const actual = await canvasPicture(page);
-          const expected = renderedPicture(renderer, [Object.values(START)]);
-          if (c.labels) {
-            const coloured = [];
-            for (let i = 0; i < actual.data.length; i += 4) {
-              const [r, g, b] = actual.data.subarray(i, i + 3);
-              if (r === c.labels[0] && g === c.labels[1] && b === c.labels[2]) coloured.push(i);
-            }
-            assert.ok(coloured.length > 0, `${c.css}: labels in the page's colour`);
-            for (const i of coloured) expected.data.set([...c.labels, 255], i);
-          }
           assertSamePicture(actual, expected, c.css);
           assert.deepEqual(errors, []);
           await page.close();
@@ -713,8 +711,10 @@ describe('the boxes', () => {
             'Program byl ukončen. Stránku můžete zavřít.');
         // Turning the screen after the end leaves no picture to fit, and no error.
         await page.setViewport({width: 375, height: 667, deviceScaleFactor: 2, hasTouch: true});
-        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
-        await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
+        // The resize is handled in the frame after the one that reports it.
+        await page.evaluate(
+            () => new Promise(
+                (resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
         assert.deepEqual(errors, []);
         assert.deepEqual(await leavePage(page), [], 'an ended page is left without a question');
       });
@@ -1038,8 +1038,9 @@ describe('phones, offline, accessibility and policy', () => {
       image.src = 'data:image/gif;base64,R0lGODlhAQABAAAAACw=';
       document.body.append(image);
     });
-    await new Promise((resolve) => setTimeout(resolve, 200));
-    assert.equal(errors.filter((e) => e.startsWith('CSP: img-src')).length, 1, errors.join('\n'));
+    const breaches = () => errors.filter((e) => e.startsWith('CSP: img-src')).length;
+    await waitFor(() => breaches() > 0, 'the breach to be reported');
+    assert.equal(breaches(), 1, errors.join('\n'));
     await page.close();
   });
 });
