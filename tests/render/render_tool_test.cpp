@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <locale.h>
+
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -21,8 +23,9 @@ namespace {
 
 class RenderToolTest : public testing::Test {
  protected:
-  ProcessRun Render(const std::vector<std::string>& arguments) const {
-    return RunProcess(GRAFOLIN_RENDER_PATH, arguments, dir_.Path());
+  ProcessRun Render(const std::vector<std::string>& arguments,
+                    const std::vector<std::string>& environmentChanges = {}) const {
+    return RunProcess(GRAFOLIN_RENDER_PATH, arguments, dir_.Path(), environmentChanges);
   }
   ScratchDirectory dir_;
 };
@@ -149,6 +152,55 @@ TEST_F(RenderToolTest, WritesEachFormatToAFileOrStandardOutput) {
         EXPECT_EQ(written, expectedSvg.str());
         break;
     }
+  }
+}
+
+bool LocaleInstalled(const char* name) {
+  const locale_t locale = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(0));
+  if (locale == static_cast<locale_t>(0)) return false;
+  freelocale(locale);
+  return true;
+}
+
+// Without --separator the labels take the decimal separator of the locale the renderer runs
+// in, from LC_ALL, else LC_NUMERIC, else LANG: its picture is the one drawn with that
+// separator given.
+TEST_F(RenderToolTest, TheLocaleGivesTheDefaultSeparator) {
+  if (!LocaleInstalled("cs_CZ.UTF-8"))
+    GTEST_SKIP() << "needs the cs_CZ.UTF-8 locale (scripts/install-deps.sh)";
+  const auto png = [&](const std::vector<std::string>& options,
+                       const std::vector<std::string>& environmentChanges) {
+    std::vector<std::string> arguments = {"--size", "200x100", "--format", "png", "-o", "-"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    // Ymax is 9.375, written with the separator.
+    arguments.insert(arguments.end(), {"2", "1.5", "-2.5", "2.5"});
+    const ProcessRun run = Render(arguments, environmentChanges);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    return run.output;
+  };
+  const std::vector<std::string> cLocale = {"LC_ALL=C.UTF-8"};
+  const std::string comma = png({"--separator", ","}, cLocale);
+  const std::string dot = png({"--separator", "."}, cLocale);
+  ASSERT_TRUE(comma != dot) << "the separator must show in the picture";
+
+  const struct {
+    std::vector<std::string> environmentChanges;  // "NAME" alone unsets NAME
+    bool czech;
+  } cases[] = {
+      {{"LC_ALL=cs_CZ.UTF-8"}, true},
+      {{"LC_ALL=C.UTF-8", "LC_NUMERIC=cs_CZ.UTF-8", "LANG=cs_CZ.UTF-8"}, false},
+      {{"LC_ALL", "LC_NUMERIC=cs_CZ.UTF-8", "LANG=C.UTF-8"}, true},
+      {{"LC_ALL", "LC_NUMERIC=C.UTF-8", "LANG=cs_CZ.UTF-8"}, false},
+      {{"LC_ALL", "LC_NUMERIC", "LANG=cs_CZ.UTF-8"}, true},
+  };
+  for (const auto& c : cases) {
+    testing::Message environment;
+    for (const std::string& change : c.environmentChanges)
+      environment << (change.find('=') == std::string::npos ? "unset " : "") << change << "; ";
+    SCOPED_TRACE(environment);
+    const std::string drawn = png({}, c.environmentChanges);
+    EXPECT_TRUE(drawn == (c.czech ? comma : dot))
+        << "the picture is not the one drawn with --separator " << (c.czech ? "," : ".");
   }
 }
 
