@@ -3,10 +3,20 @@
 # Runs one fuzz target for a number of seconds, starting from its committed seeds and growing
 # its corpus in WORK_DIR/corpus. A crash, a sanitizer report, a leak, an input taking over a
 # second or needing over 2 GB fails the run, and the input is kept in WORK_DIR/artifacts.
+# libFuzzer writes what it finds to the first corpus it is given only, so the seeds are never
+# written to.
 #
-#   fuzz/run_fuzzer.sh FUZZER SECONDS WORK_DIR [libFuzzer options...]
+#   fuzz/run_fuzzer.sh [--fresh] FUZZER SECONDS WORK_DIR [libFuzzer options...]
+#
+# --fresh empties WORK_DIR/corpus first, so that the run starts from the seeds alone: a short
+# run then tries the same ground each time instead of going on where the last one stopped.
 set -euo pipefail
 
+fresh=false
+if [[ ${1-} == --fresh ]]; then
+  fresh=true
+  shift
+fi
 fuzzer=$1
 seconds=$2
 work=$3
@@ -14,6 +24,7 @@ shift 3
 here=$(cd "$(dirname "$0")" && pwd)
 name=$(basename "$fuzzer")
 
+if $fresh; then rm -rf "$work/corpus"; fi
 mkdir -p "$work/corpus" "$work/artifacts"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -128,6 +129,19 @@ std::vector<char32_t> TableCharacters() {
   return characters;
 }
 
+// A file of the test's own, gone when it goes out of scope, a failed assertion included.
+struct RemovedAtEnd {
+  explicit RemovedAtEnd(std::filesystem::path file) : path(std::move(file)) {}
+  RemovedAtEnd(const RemovedAtEnd&) = delete;
+  RemovedAtEnd& operator=(const RemovedAtEnd&) = delete;
+  ~RemovedAtEnd() {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
+
+  std::filesystem::path path;
+};
+
 constexpr std::string_view kUnknown = "\xE4\xB8\x80";  // U+4E00, a CJK ideograph
 
 TEST(BuiltinFontTest, SizesAreThirteenPixelsAndItsHigherDensityMultiples) {
@@ -150,11 +164,11 @@ TEST(BuiltinFontTest, RegeneratedTableMatchesTheCommittedOne) {
     GTEST_SKIP() << font << " is missing (Debian package fonts-dejavu-core)";
   const std::filesystem::path committed =
       std::filesystem::path(GRAFOLIN_SOURCE_DIR) / "src/platform/raster/builtin_font_table.cpp";
-  const std::filesystem::path regenerated =
-      std::filesystem::path(testing::TempDir()) /
-      ("builtin_font_table." + std::to_string(getpid()) + ".cpp");  // tests may run in parallel
+  // Removed however the test ends; named by the process, as tests may run in parallel.
+  const RemovedAtEnd regenerated{std::filesystem::path(testing::TempDir()) /
+                                 ("builtin_font_table." + std::to_string(getpid()) + ".cpp")};
   const std::string command = std::string("'") + GRAFOLIN_FONT_GENERATOR_PATH + "' '" +
-                              font.string() + "' '" + regenerated.string() + "' 2>/dev/null";
+                              font.string() + "' '" + regenerated.path.string() + "' 2>/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
   auto contents = [](const std::filesystem::path& path) {
@@ -163,7 +177,7 @@ TEST(BuiltinFontTest, RegeneratedTableMatchesTheCommittedOne) {
     text << in.rdbuf();
     return text.str();
   };
-  const std::string expected = contents(committed), actual = contents(regenerated);
+  const std::string expected = contents(committed), actual = contents(regenerated.path);
   const auto mismatch =
       std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end());
   if (mismatch.first == expected.end() && mismatch.second == actual.end()) return;
@@ -193,8 +207,8 @@ TEST(BuiltinFontTest, EveryTableCharacterHasItsOwnGlyphInsideItsCell) {
 
 // Labels are kept inside the picture by their ink box, so it must be the drawn pixels' own.
 TEST(BuiltinFontTest, InkBoundsAreTheDrawnPixelsBox) {
-  const char* const texts[] = {"9", "-9", "x", "y", "1e9", "-1,23456789012346E17", "Ťý",
-                               "\xFF", " "};
+  const char* const texts[] = {"9",  "-9",   "x", "y", "1e9", "-1,23456789012346E17",
+                               "Ťý", "\xFF", " "};
   for (int size : BuiltinFont::PixelSizes()) {
     const BuiltinFont& font = BuiltinFont::Nearest(size);
     for (const char* text : texts) {

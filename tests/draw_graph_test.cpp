@@ -6,6 +6,7 @@
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
 #include "platform/number_text/decimal_separator.h"
+#include "raises_fault.h"
 #include "raster_view.h"
 
 namespace grafolin {
@@ -27,16 +28,6 @@ class DrawGraphTest : public testing::Test {
   const Canvas& Draw(const GraphInput& input) {
     DrawGraph(input, W, H, picture_);
     return picture_.GetCanvas();
-  }
-
-  FloatFaultKind DrawExpectingFault(const GraphInput& input) {
-    try {
-      DrawGraph(input, W, H, picture_);
-    } catch (const FloatFault& fault) {
-      return fault.Kind();
-    }
-    ADD_FAILURE() << "no fault";
-    return FloatFaultKind::Overflow;
   }
 
   Picture picture_{W, H, kWindowText};
@@ -151,7 +142,8 @@ TEST_F(DrawGraphTest, HugeRangesMarkEveryTickPosition) {
 
 TEST_F(DrawGraphTest, FaultInTheRangeLeavesThePictureUntouched) {
   picture_.SetVisible(false);
-  EXPECT_EQ(DrawExpectingFault(Input("2", "1", "-1e2500", "1e2500")), FloatFaultKind::Overflow);
+  EXPECT_TRUE(
+      RaisesFault(FloatFaultKind::Overflow, [&] { Draw(Input("2", "1", "-1e2500", "1e2500")); }));
   EXPECT_FALSE(picture_.Visible());
   EXPECT_FALSE(picture_.HasRaster());
 }
@@ -160,12 +152,8 @@ TEST_F(DrawGraphTest, FaultInTheCurveLeavesLabelsAndAxes) {
   for (const char* a : {"1e5120", "-1e5120"}) {
     SCOPED_TRACE(a);
     Picture picture(W, H, kWindowText);
-    try {
-      DrawGraph(Input("2", a, "-3", "3"), W, H, picture);
-      ADD_FAILURE() << "no fault";
-    } catch (const FloatFault& fault) {
-      EXPECT_EQ(fault.Kind(), FloatFaultKind::InvalidOperation);
-    }
+    EXPECT_TRUE(RaisesFault(FloatFaultKind::InvalidOperation,
+                            [&] { DrawGraph(Input("2", a, "-3", "3"), W, H, picture); }));
     const Canvas& image = picture.GetCanvas();
     EXPECT_TRUE(picture.Visible());
     EXPECT_FALSE(Ink(image, PixelRect{338, 425, 40, 16}, kRed).Empty()) << "-INF";
@@ -177,14 +165,15 @@ TEST_F(DrawGraphTest, FaultInTheCurveLeavesLabelsAndAxes) {
     EXPECT_EQ(Ink(image, PixelRect{0, 0, cx, b}, kBlack), PixelRect{}) << "top left quarter";
   }
   // Xmax^n underflows to 0, so the curve divides 0 by 0.
-  EXPECT_EQ(DrawExpectingFault(Input("20000", "1", "-0.5", "0.5")),
-            FloatFaultKind::InvalidOperation);
+  EXPECT_TRUE(RaisesFault(FloatFaultKind::InvalidOperation,
+                          [&] { Draw(Input("20000", "1", "-0.5", "0.5")); }));
   EXPECT_EQ(Ink(picture_.GetCanvas(), PixelRect{0, 0, cx, b}, kBlack), PixelRect{});
 }
 
 TEST_F(DrawGraphTest, FaultInTheTicksLeavesWhatCameBefore) {
   // Xmax of 10^19 is past 2^63: the curve is drawn, no tick is.
-  EXPECT_EQ(DrawExpectingFault(Input("1", "1", "-1e19", "1e19")), FloatFaultKind::InvalidOperation);
+  EXPECT_TRUE(RaisesFault(FloatFaultKind::InvalidOperation,
+                          [&] { Draw(Input("1", "1", "-1e19", "1e19")); }));
   const Canvas& image = picture_.GetCanvas();
   EXPECT_EQ(image.Pixel(100, 375), kBlack) << "the curve";
   EXPECT_LT(CountInRow(image, b - 3, kBlack), 8) << "no horizontal ticks";
@@ -192,12 +181,8 @@ TEST_F(DrawGraphTest, FaultInTheTicksLeavesWhatCameBefore) {
 
   // A vertical range past 2^63: the horizontal ticks are drawn, the vertical ones are not.
   Picture second(W, H);
-  try {
-    DrawGraph(Input("1", "1e19", "-1", "1"), W, H, second);
-    ADD_FAILURE() << "no fault";
-  } catch (const FloatFault& fault) {
-    EXPECT_EQ(fault.Kind(), FloatFaultKind::InvalidOperation);
-  }
+  EXPECT_TRUE(RaisesFault(FloatFaultKind::InvalidOperation,
+                          [&] { DrawGraph(Input("1", "1e19", "-1", "1"), W, H, second); }));
   const Canvas& secondImage = second.GetCanvas();
   for (int column : {0, cx, W - 1}) EXPECT_EQ(secondImage.Pixel(column, b - 3), kBlack);
   EXPECT_LT(CountInColumn(secondImage, cx - 3, kBlack), 8);

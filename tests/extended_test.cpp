@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/extended/extended.h"
+#include "raises_fault.h"
 
 namespace grafolin {
 namespace {
@@ -40,17 +41,7 @@ TEST(ExtendedTest, RaisesExactlyTheUnmaskedFaults) {
       {"denormal results are silent", [&] { return tiny / Extended(8.0L); }, std::nullopt},
   };
   for (const FaultCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    if (c.fault) {
-      try {
-        c.operation();
-        ADD_FAILURE() << "no fault";
-      } catch (const FloatFault& fault) {
-        EXPECT_EQ(fault.Kind(), *c.fault);
-      }
-    } else {
-      EXPECT_NO_THROW(c.operation());
-    }
+    EXPECT_TRUE(RaisesFault(c.fault, c.operation)) << c.name;
   }
 }
 
@@ -89,11 +80,12 @@ TEST(ExtendedTest, RoundAndTruncOutsideSixtyFourBitsAreInvalid) {
   for (long double value :
        {0x1p63L, -0x1p63L - 1, 1e30L, kInf, -kInf, std::numeric_limits<long double>::quiet_NaN()}) {
     SCOPED_TRACE(static_cast<double>(value));
-    EXPECT_THROW(Trunc(Extended(value)), FloatFault);
-    EXPECT_THROW(Round(Extended(value)), FloatFault);
+    EXPECT_TRUE(RaisesFault(FloatFaultKind::InvalidOperation, [&] { Trunc(Extended(value)); }));
+    EXPECT_TRUE(RaisesFault(FloatFaultKind::InvalidOperation, [&] { Round(Extended(value)); }));
   }
   // 2^63 - 0.5 is held exactly and rounds up to the even 2^63, one past the range.
-  EXPECT_THROW(Round(Extended(0x1p63L - 0.5L)), FloatFault);
+  EXPECT_TRUE(
+      RaisesFault(FloatFaultKind::InvalidOperation, [] { Round(Extended(0x1p63L - 0.5L)); }));
   EXPECT_EQ(Trunc(Extended(0x1p63L - 0.5L)), INT64_MAX);
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/read_graph_input.h"
+#include "raises_fault.h"
 
 namespace grafolin {
 namespace {
@@ -87,12 +88,9 @@ TEST(ReadGraphInputTest, OutOfRangeRealRaisesOverflow) {
   for (const auto& fields : {std::array{"2", "1e5000", "-3", "3"},
                              {"2", "1", "-1e4933", "3"},
                              {"2", "1", "-3", "1e4933"}}) {
-    try {
-      Read(fields[0], fields[1], fields[2], fields[3]);
-      ADD_FAILURE() << "no fault for " << fields[1] << " " << fields[2] << " " << fields[3];
-    } catch (const FloatFault& fault) {
-      EXPECT_EQ(fault.Kind(), FloatFaultKind::Overflow);
-    }
+    EXPECT_TRUE(RaisesFault(FloatFaultKind::Overflow,
+                            [&] { Read(fields[0], fields[1], fields[2], fields[3]); }))
+        << fields[1] << " " << fields[2] << " " << fields[3];
   }
 }
 

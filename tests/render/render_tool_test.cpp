@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <locale.h>
+
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,26 +12,31 @@
 #include "core/read_graph_input.h"
 #include "platform/number_text/decimal_separator.h"
 #include "png_reading.h"
+#include "ppm_reading.h"
 #include "run_process.h"
+#include "same_pixels.h"
 #include "scratch_directory.h"
+#include "writers/svg_recorder.h"
 
 namespace grafolin {
 namespace {
 
 class RenderToolTest : public testing::Test {
  protected:
-  ProcessRun Render(const std::vector<std::string>& arguments) const {
-    return RunProcess(GRAFOLIN_RENDER_PATH, arguments, dir_.Path());
+  ProcessRun Render(const std::vector<std::string>& arguments,
+                    const std::vector<std::string>& environmentChanges = {}) const {
+    return RunProcess(GRAFOLIN_RENDER_PATH, arguments, dir_.Path(), environmentChanges);
   }
   ScratchDirectory dir_;
 };
 
 // What the core draws for the same groups, with black labels as the renderer has no desktop
-// palette.
+// palette, told to recorder as it draws when there is one.
 Picture CorePicture(int width, int height, double scale, const std::string& separator,
-                    const std::vector<std::string>& fields) {
+                    const std::vector<std::string>& fields, CanvasRecorder* recorder = nullptr) {
   SetDecimalSeparator(separator);
   Picture picture(width, height, kBlack, scale);
+  picture.SetRecorder(recorder);
   for (std::size_t i = 0; i < fields.size(); i += 4) {
     DrawGraph(std::get<GraphInput>(
                   ReadGraphInput(fields[i], fields[i + 1], fields[i + 2], fields[i + 3])),
@@ -71,41 +79,129 @@ TEST_F(RenderToolTest, WritesTheSamePictureAsTheCore) {
   }
 }
 
-TEST_F(RenderToolTest, PpmIsBinaryRgbAfterItsHeader) {
-  const ProcessRun run = Render({"--size", "40x30", "-o", dir_ / "g.ppm", "1", "1", "-1", "1"});
-  ASSERT_EQ(run.exitCode, 0) << run.errors;
-  const std::string ppm = ReadFile(dir_ / "g.ppm");
-  const std::string header = "P6\n40 30\n255\n";
-  EXPECT_EQ(ppm.substr(0, header.size()), header);
-  EXPECT_EQ(ppm.size(), header.size() + 40 * 30 * 3);
-}
-
-TEST_F(RenderToolTest, StandardOutputTakesTheFormatGiven) {
+// Each format to a file and to standard output, chosen by the file name's ending or by
+// --format, which wins over the ending: the bytes are that format's, and what they hold is the
+// core's picture (or, for SVG, what the SVG recorder writes of the core's drawing).
+TEST_F(RenderToolTest, WritesEachFormatToAFileOrStandardOutput) {
+  enum class Format { kPng, kPpm, kSvg };
   const struct {
-    const char* format;
-    const char* start;
-    std::size_t size;  // 0 for any
+    const char* output;  // "-" for standard output
+    const char* format;  // --format's value, or none
+    Format written;
   } cases[] = {
-      {"png", "\x89PNG\r\n\x1A\n", 0},
-      {"ppm", "P6\n20 10\n255\n", 13 + 20 * 10 * 3},
-      {"svg", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0},
+      // By the name's ending.
+      {"g.png", nullptr, Format::kPng},
+      {"g.ppm", nullptr, Format::kPpm},
+      {"g.svg", nullptr, Format::kSvg},
+      // To standard output, which needs --format.
+      {"-", "png", Format::kPng},
+      {"-", "ppm", Format::kPpm},
+      {"-", "svg", Format::kSvg},
+      // --format over the name's ending.
+      {"g.ppm", "png", Format::kPng},
+      {"g.svg", "ppm", Format::kPpm},
+      {"g.png", "svg", Format::kSvg},
   };
+  constexpr int kWidth = 40, kHeight = 30;
+  const std::vector<std::string> fields = {"2", "1.5", "-3", "3"};
+  SvgRecorder svg(kWidth, kHeight);
+  Picture expected = CorePicture(kWidth, kHeight, 1.0, ",", fields, &svg);
+  const Canvas& canvas = expected.GetCanvas();
+  std::ostringstream expectedSvg;
+  ASSERT_TRUE(svg.Write(expectedSvg));
+
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.format);
-    const ProcessRun run =
-        Render({"--size", "20x10", "--format", c.format, "-o", "-", "2", "1", "-3", "3"});
+    SCOPED_TRACE(testing::Message()
+                 << "-o " << c.output << " --format " << (c.format ? c.format : "(none)"));
+    const bool toFile = std::string(c.output) != "-";
+    std::vector<std::string> arguments = {"--size", "40x30", "--separator", ","};
+    if (c.format) arguments.insert(arguments.end(), {"--format", c.format});
+    arguments.insert(arguments.end(), {"-o", toFile ? dir_ / c.output : "-"});
+    arguments.insert(arguments.end(), fields.begin(), fields.end());
+    const ProcessRun run = Render(arguments);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(run.output.substr(0, std::string(c.start).size()), c.start);
-    if (c.size != 0) {
-      EXPECT_EQ(run.output.size(), c.size);
-    }
     EXPECT_EQ(run.errors, "");
+    const std::string written = toFile ? ReadFile(dir_ / c.output) : run.output;
+    if (toFile) {
+      EXPECT_EQ(run.output, "");
+      std::filesystem::remove(dir_ / c.output);
+    }
+
+    switch (c.written) {
+      case Format::kPng: {
+        EXPECT_EQ(written.rfind("\x89PNG\r\n\x1A\n", 0), 0u);
+        const auto png = ReadPng(written);
+        ASSERT_TRUE(png);
+        EXPECT_TRUE(png->indexed);
+        ASSERT_EQ(png->width, kWidth);
+        ASSERT_EQ(png->height, kHeight);
+        EXPECT_TRUE(SamePixels(png->pixels, canvas.Pixels(), kWidth, kHeight));
+        break;
+      }
+      case Format::kPpm: {
+        const std::string header = "P6\n40 30\n255\n";
+        EXPECT_EQ(written.substr(0, header.size()), header);
+        EXPECT_EQ(written.size(), header.size() + kWidth * kHeight * 3);
+        const auto ppm = ReadPpm(written);
+        ASSERT_TRUE(ppm);
+        EXPECT_TRUE(SamePixels(ppm->pixels, canvas.Pixels(), kWidth, kHeight));
+        break;
+      }
+      case Format::kSvg:
+        EXPECT_EQ(written.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
+        EXPECT_EQ(written, expectedSvg.str());
+        break;
+    }
   }
 }
 
-TEST_F(RenderToolTest, TheFormatOptionWinsOverTheFileName) {
-  ASSERT_EQ(Render({"--format", "png", "-o", dir_ / "g.ppm", "2", "1", "-3", "3"}).exitCode, 0);
-  EXPECT_TRUE(ReadPng(ReadFile(dir_ / "g.ppm")));
+bool LocaleInstalled(const char* name) {
+  const locale_t locale = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(0));
+  if (locale == static_cast<locale_t>(0)) return false;
+  freelocale(locale);
+  return true;
+}
+
+// Without --separator the labels take the decimal separator of the locale the renderer runs
+// in, from LC_ALL, else LC_NUMERIC, else LANG: its picture is the one drawn with that
+// separator given.
+TEST_F(RenderToolTest, TheLocaleGivesTheDefaultSeparator) {
+  if (!LocaleInstalled("cs_CZ.UTF-8"))
+    GTEST_SKIP() << "needs the cs_CZ.UTF-8 locale (scripts/install-deps.sh)";
+  const auto png = [&](const std::vector<std::string>& options,
+                       const std::vector<std::string>& environmentChanges) {
+    std::vector<std::string> arguments = {"--size", "200x100", "--format", "png", "-o", "-"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    // Ymax is 9.375, written with the separator.
+    arguments.insert(arguments.end(), {"2", "1.5", "-2.5", "2.5"});
+    const ProcessRun run = Render(arguments, environmentChanges);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    return run.output;
+  };
+  const std::vector<std::string> cLocale = {"LC_ALL=C.UTF-8"};
+  const std::string comma = png({"--separator", ","}, cLocale);
+  const std::string dot = png({"--separator", "."}, cLocale);
+  ASSERT_TRUE(comma != dot) << "the separator must show in the picture";
+
+  const struct {
+    std::vector<std::string> environmentChanges;  // "NAME" alone unsets NAME
+    bool czech;
+  } cases[] = {
+      {{"LC_ALL=cs_CZ.UTF-8"}, true},
+      {{"LC_ALL=C.UTF-8", "LC_NUMERIC=cs_CZ.UTF-8", "LANG=cs_CZ.UTF-8"}, false},
+      {{"LC_ALL", "LC_NUMERIC=cs_CZ.UTF-8", "LANG=C.UTF-8"}, true},
+      {{"LC_ALL", "LC_NUMERIC=C.UTF-8", "LANG=cs_CZ.UTF-8"}, false},
+      {{"LC_ALL", "LC_NUMERIC", "LANG=cs_CZ.UTF-8"}, true},
+  };
+  for (const auto& c : cases) {
+    testing::Message environment;
+    for (const std::string& change : c.environmentChanges)
+      environment << (change.find('=') == std::string::npos ? "unset " : "") << change << "; ";
+    SCOPED_TRACE(environment);
+    const std::string drawn = png({}, c.environmentChanges);
+    EXPECT_TRUE(drawn == (c.czech ? comma : dot))
+        << "the picture is not the one drawn with --separator " << (c.czech ? "," : ".");
+  }
 }
 
 TEST_F(RenderToolTest, ExitCodesTellWhatHappened) {

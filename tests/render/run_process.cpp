@@ -5,10 +5,12 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string_view>
 
 extern char** environ;
 
@@ -19,8 +21,30 @@ std::string ReadFile(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+namespace {
+
+std::string_view Name(std::string_view variable) {
+  return variable.substr(0, variable.find('='));
+}
+
+std::vector<std::string> ChangedEnvironment(const std::vector<std::string>& changes) {
+  std::vector<std::string> environment;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    const bool changed = std::any_of(changes.begin(), changes.end(), [&](const std::string& c) {
+      return Name(c) == Name(*variable);
+    });
+    if (!changed) environment.emplace_back(*variable);
+  }
+  for (const std::string& change : changes)
+    if (change.find('=') != std::string::npos) environment.push_back(change);
+  return environment;
+}
+
+}  // namespace
+
 ProcessRun RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::filesystem::path& scratch) {
+                      const std::filesystem::path& scratch,
+                      const std::vector<std::string>& environmentChanges) {
   const std::string outputPath = (scratch / "process.out").string();
   const std::string errorsPath = (scratch / "process.err").string();
   posix_spawn_file_actions_t actions;
@@ -34,9 +58,14 @@ ProcessRun RunProcess(const std::string& program, const std::vector<std::string>
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
+  std::vector<std::string> environment = ChangedEnvironment(environmentChanges);
+  std::vector<char*> envp;
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
 
   pid_t pid;
-  const int failure = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  const int failure =
+      posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (failure != 0) throw std::runtime_error("cannot start " + program);
   int status = 0;

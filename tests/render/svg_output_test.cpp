@@ -8,9 +8,11 @@
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
 #include "platform/number_text/decimal_separator.h"
+#include "platform/raster/builtin_font.h"
 #include "png_reading.h"
 #include "run_process.h"
 #include "scratch_directory.h"
+#include "svg_labels.h"
 
 namespace grafolin {
 namespace {
@@ -115,6 +117,91 @@ TEST(SvgOutputTest, IsValidXmlThatRendersOnTheRastersPixels) {
     SetDecimalSeparator(LocaleDecimalSeparator());
     EXPECT_EQ(DarkPixelsWithoutMatch(*raster, *vector, labels.boxes), 0);
     EXPECT_EQ(DarkPixelsWithoutMatch(*vector, *raster, labels.boxes), 0);
+  }
+}
+
+// Where the canvas filled a label's box before it drew the text.
+struct Cell {
+  int left, top, right, bottom;
+
+  bool Holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+  bool Meets(const Cell& o) const {
+    return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+  }
+};
+
+Cell CellOf(const SvgLabel& label) {
+  const BuiltinFont& font = BuiltinFont::Nearest(label.pixelSize);
+  const int top = label.baseline - font.Ascent();
+  return {label.x, top, label.x + font.TextWidth(label.text), top + font.CellHeight()};
+}
+
+// The SVG's labels say what the raster's say: the range's ends as typed, the vertical range's
+// ends with the separator given, 0 and the axes' names, graph after graph. The raster shows
+// the ink of each of these texts, as the built-in font draws it at the SVG's place and size,
+// in black, except where a label drawn later covers it.
+TEST(SvgOutputTest, LabelsHoldTheTextsTheRasterShows) {
+  const struct {
+    const char* name;
+    std::vector<std::string> options;
+    std::vector<std::string> fields;
+    std::vector<std::string> labels;
+  } cases[] = {
+      {"a decimal a with a comma",
+       {"--separator", ","},
+       {"2", "1.5", "-2.5", "2.5"},
+       {"-2.5", "2.5", "-9,375", "9,375", "0", "x", "y"}},
+      // "<" as the separator is markup, and the long labels move in from the right edge.
+      {"two graphs at twice the density",
+       {"--scale", "2", "--size", "300x200", "--separator", "<"},
+       {"3", "-0.5", "-3", "3", "1", "123456789012345678", "-1", "1"},
+       {"-3", "3", "-13<5", "13<5", "0", "x", "y",  //
+        "-1", "1", "-1<23456789012346E17", "1<23456789012346E17", "0", "x", "y"}},
+  };
+  ScratchDirectory dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto render = [&](const char* format) {
+      std::vector<std::string> arguments = c.options;
+      arguments.insert(arguments.end(), {"--format", format, "-o", "-"});
+      arguments.insert(arguments.end(), c.fields.begin(), c.fields.end());
+      const ProcessRun run = RunProcess(GRAFOLIN_RENDER_PATH, arguments, dir.Path());
+      EXPECT_EQ(run.exitCode, 0) << run.errors;
+      return run.output;
+    };
+    const std::vector<SvgLabel> labels = SvgLabels(render("svg"));
+    std::vector<std::string> texts;
+    for (const SvgLabel& label : labels) texts.push_back(label.text);
+    ASSERT_EQ(texts, c.labels);
+
+    const auto raster = ReadPng(render("png"));
+    ASSERT_TRUE(raster);
+    const int W = raster->width, H = raster->height;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "label \"" << c.labels[i] << "\"");
+      const Cell cell = CellOf(labels[i]);
+      std::vector<Cell> later;
+      for (std::size_t k = i + 1; k < labels.size(); ++k) later.push_back(CellOf(labels[k]));
+      std::vector<std::uint32_t> ink(static_cast<std::size_t>(W) * static_cast<std::size_t>(H),
+                                     kWhite);
+      BuiltinFont::Nearest(labels[i].pixelSize)
+          .Draw(ink.data(), W, H, W, cell.left, cell.top, c.labels[i], kBlack);
+      int shown = 0, missing = 0;
+      for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+          if (ink[static_cast<std::size_t>(y * W + x)] != kBlack) continue;
+          if (std::any_of(later.begin(), later.end(), [&](const Cell& l) { return l.Holds(x, y); }))
+            continue;
+          ++shown;
+          missing += raster->Pixel(x, y) != kBlack;
+        }
+      }
+      EXPECT_EQ(missing, 0) << "pixels not black of the " << shown
+                            << " of its ink that no later label covers";
+      if (std::none_of(later.begin(), later.end(), [&](const Cell& l) { return l.Meets(cell); })) {
+        EXPECT_GT(shown, 0) << "a label no other covers is on the raster";
+      }
+    }
   }
 }
 

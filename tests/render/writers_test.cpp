@@ -7,9 +7,12 @@
 
 #include "platform/raster/canvas.h"
 #include "png_reading.h"
+#include "ppm_reading.h"
 #include "run_process.h"
+#include "same_pixels.h"
 #include "scratch_directory.h"
 #include "writers/png_writer.h"
+#include "writers/ppm_writer.h"
 #include "writers/svg_recorder.h"
 #include "writers/xml_text.h"
 
@@ -41,6 +44,25 @@ TEST(PngWriterTest, AFailingStreamIsReported) {
   std::ostringstream out;
   out.setstate(std::ios::badbit);
   EXPECT_FALSE(WritePng(Canvas(5, 5, kBlack), out));
+}
+
+// Red, green and blue differ in almost every pixel and from pixel to pixel, so a channel out
+// of its place, a row cut short or a pixel moved shows.
+TEST(PpmWriterTest, KeepsEveryPixelAndChannel) {
+  constexpr int kWidth = 37, kHeight = 19;
+  Canvas canvas(kWidth, kHeight, kBlack);
+  for (int i = 0; i < kWidth * kHeight; ++i) {
+    canvas.SetBrushColor(RgbColor(i % 256, (i * 7 + 85) % 256, (i * 13 + 170) % 256));
+    canvas.FillRect(i % kWidth, i / kWidth, i % kWidth + 1, i / kWidth + 1);
+  }
+  std::ostringstream out;
+  ASSERT_TRUE(WritePpm(canvas, out));
+  EXPECT_EQ(out.str().rfind("P6\n37 19\n255\n", 0), 0u);
+  const auto read = ReadPpm(out.str());
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->width, kWidth);
+  ASSERT_EQ(read->height, kHeight);
+  EXPECT_TRUE(SamePixels(read->pixels, canvas.Pixels(), kWidth, kHeight));
 }
 
 TEST(XmlTextTest, MarkupControlsAndBadBytesBecomeValidText) {
