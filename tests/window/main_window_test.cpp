@@ -293,7 +293,7 @@ TEST_F(MainWindowTest, FaultIsReportedAndLeavesThePartialPicture) {
 
   // The program goes on: the next Draw works and opens no box.
   TypeInto(form_.Edit2, "1");
-  ModalWatcher unexpected([](QWidget* modal) { modal->close(); });
+  ModalWatcher unexpected = ModalWatcher::ClosingAny();
   Click(form_.Button1);
   EXPECT_FALSE(unexpected.Acted());
   EXPECT_EQ(Raster().pixel(164, 166), qRgb(0, 0, 0));
@@ -352,7 +352,7 @@ TEST_F(MainWindowTest, LogOutAsksOnceAndItsAnswerHolds) {
   EXPECT_FALSE(form_.LogOutQuery());
   EXPECT_TRUE(no.Acted());
   {
-    ModalWatcher unexpected([](QWidget* modal) { modal->close(); });
+    ModalWatcher unexpected = ModalWatcher::ClosingAny();
     SendSessionQuit();
     EXPECT_FALSE(unexpected.Acted()) << "asked a second time";
   }
@@ -368,7 +368,7 @@ TEST_F(MainWindowTest, LogOutAsksOnceAndItsAnswerHolds) {
   ModalWatcher yes([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Y); });
   EXPECT_TRUE(form_.LogOutQuery());
   {
-    ModalWatcher unexpected([](QWidget* modal) { modal->close(); });
+    ModalWatcher unexpected = ModalWatcher::ClosingAny();
     SendSessionQuit();
     EXPECT_FALSE(unexpected.Acted()) << "asked a second time";
   }
@@ -381,7 +381,7 @@ TEST_F(MainWindowTest, LogOutThatAllowsNoQuestionEndsTheProgramWithoutABox) {
   auto* manager = qApp->findChild<QSessionManager*>();
   ASSERT_NE(manager, nullptr);
   ASSERT_FALSE(manager->allowsInteraction());
-  ModalWatcher unexpected([](QWidget* modal) { modal->close(); });
+  ModalWatcher unexpected = ModalWatcher::ClosingAny();
   emit static_cast<QGuiApplication*>(qApp)->commitDataRequest(*manager);
   SendSessionQuit();
   EXPECT_FALSE(unexpected.Acted());
