@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,6 +15,11 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <span>
+#include <sstream>
+#include <string>
 
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
@@ -25,9 +31,22 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/form1_design.h"
+#include "writers/svg_recorder.h"
 
 namespace grafolin {
 namespace {
+
+constexpr std::array<std::array<const char*, 4>, 2> kTwoGraphs = {{
+    {"2", "1", "-3", "3"},
+    {"3", "0.5", "-3", "3"},
+}};
+
+void DrawOneAfterAnother(Picture& picture, std::span<const std::array<const char*, 4>> draws) {
+  for (const auto& texts : draws) {
+    DrawGraph(std::get<GraphInput>(ReadGraphInput(texts[0], texts[1], texts[2], texts[3])), 657,
+              441, picture);
+  }
+}
 
 // What a message box showed, and which of its buttons the test pressed.
 struct SeenBox {
@@ -70,10 +89,9 @@ class MainWindowTest : public testing::Test {
     }
   }
 
-  // Runs the action, expecting it to open one message box, and presses the named button.
-  SeenBox AnswerBox(const std::function<void()>& action, const QString& press) {
-    SeenBox seen;
-    ModalWatcher watcher([&](QWidget* modal) {
+  // A watcher's action that records the message box and presses the named button.
+  static std::function<void(QWidget*)> Answering(SeenBox& seen, const QString& press) {
+    return [&seen, press](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
       if (!box) return modal->close(), void();
       seen.title = box->windowTitle();
@@ -85,26 +103,101 @@ class MainWindowTest : public testing::Test {
       }
       for (QAbstractButton* button : box->buttons())
         if (button->text() == press) button->click();
-    });
+    };
+  }
+
+  // Runs the action, expecting it to open one message box, and presses the named button.
+  SeenBox AnswerBox(const std::function<void()>& action, const QString& press) {
+    SeenBox seen;
+    ModalWatcher watcher(Answering(seen, press));
     action();
     EXPECT_TRUE(watcher.Acted()) << "no box opened";
     return seen;
   }
 
-  QImage CoreDrawing(std::initializer_list<std::array<const char*, 4>> draws) {
-    Picture picture(
-        657, 441, ToColor(form_.obrazek->palette().color(QPalette::Active, QPalette::WindowText)));
-    for (const auto& texts : draws) {
-      DrawGraph(std::get<GraphInput>(ReadGraphInput(texts[0], texts[1], texts[2], texts[3])), 657,
-                441, picture);
+  // Presses Ctrl+S and, in the file dialog, chooses the filter when one is given and enters
+  // the name; the dialog's proposed name is kept in proposed_. The box expected once the name
+  // is entered (the dialog's question, the program's message) is recorded and answered with
+  // the named button, and any box that is not expected fails the test. A dialog still open
+  // after that (a No to its question) is given up with Esc.
+  SeenBox SaveWithCtrlS(const QString& name, const QString& filter = {},
+                        const char* press = nullptr) {
+    SeenBox seen;
+    std::unique_ptr<ModalWatcher> afterTheName;
+    ModalWatcher watcher([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("Uložit graf"));
+      auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(edit, nullptr);
+      proposed_ = edit->text();
+      if (!filter.isEmpty()) dialog->selectNameFilter(filter);
+      edit->setText(name);
+      afterTheName.reset(press ? new ModalWatcher(Answering(seen, press))
+                               : new ModalWatcher(ModalWatcher::ClosingAny()));
+      QTest::keyClick(edit, Qt::Key_Return);
+      if (dialog->isVisible()) QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QTest::keyClick(form_.Button1, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(watcher.Acted()) << "no file dialog opened";
+    if (afterTheName) {
+      EXPECT_EQ(afterTheName->Acted(), press != nullptr)
+          << (press ? "no box after the name" : "a box after the name");
     }
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form_));
+    return seen;
+  }
+
+  enum class Format { Png, Svg };
+
+  // The first with the fields as they start, the second over it.
+  void DrawTwoGraphs() {
+    Click(form_.Button1);
+    Fill("3", "0.5", "-3", "3");
+    Click(form_.Button1);
+  }
+
+  // The file holds the window's picture: as a PNG, its raster pixel for pixel; as an SVG, the
+  // axes, curves and labels that the SVG writer makes of the same two graphs.
+  void ExpectSavedPicture(const QString& path, Format format) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray bytes = file.readAll();
+    if (format == Format::Png) {
+      EXPECT_TRUE(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+      EXPECT_EQ(QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB32), Raster());
+    } else {
+      EXPECT_TRUE(bytes.contains("<path") && bytes.contains(">13,5</text>"));
+      EXPECT_EQ(bytes.toStdString(), CoreSvg(kTwoGraphs));
+    }
+  }
+
+  Color LabelColor() const {
+    return ToColor(form_.obrazek->palette().color(QPalette::Active, QPalette::WindowText));
+  }
+
+  QImage CoreDrawing(std::initializer_list<std::array<const char*, 4>> draws) {
+    Picture picture(657, 441, LabelColor());
+    DrawOneAfterAnother(picture, {draws.begin(), draws.size()});
     return RasterImage(picture.GetCanvas()).copy();
+  }
+
+  // What the SVG writer makes of the same drawing.
+  std::string CoreSvg(std::span<const std::array<const char*, 4>> draws) {
+    Picture picture(657, 441, LabelColor());
+    SvgRecorder svg(657, 441);
+    picture.SetRecorder(&svg);
+    DrawOneAfterAnother(picture, draws);
+    std::ostringstream out;
+    svg.Write(out);
+    return out.str();
   }
 
   QImage Raster() { return RasterImage(form_.obrazek->Picture().GetCanvas()); }
 
   TForm2 about_;
   TForm1 form_{about_};
+  QString proposed_;
 };
 
 TEST_F(MainWindowTest, StartsWithTheDesignedFieldsAndAnEmptyPicture) {
@@ -495,33 +588,129 @@ TEST_F(MainWindowTest, CtrlCCopiesThePictureUnlessAFieldHasTextSelected) {
   EXPECT_EQ(clipboard->text(), "2");
 }
 
+// What is saved is what the window shows: a PNG its raster pixel for pixel, an SVG the same
+// drawing as vectors, the labels' decimal comma included.
 TEST_F(MainWindowTest, CtrlSSavesThePictureAsPngOrSvg) {
-  Click(form_.Button1);
+  DrawTwoGraphs();
   QTemporaryDir dir;
-  const std::pair<const char*, QByteArray> files[] = {
-      {"graph.png", QByteArray("\x89PNG\r\n\x1a\n")},
-      {"graph.svg", QByteArray("<?xml")},
+  const std::pair<const char*, Format> files[] = {
+      {"graph.png", Format::Png},
+      {"graph.svg", Format::Svg},
   };
-  for (const auto& [name, start] : files) {
+  for (const auto& [name, format] : files) {
     SCOPED_TRACE(name);
     const QString path = dir.filePath(QString::fromUtf8(name));
-    QString proposed;
-    ModalWatcher watcher([&](QWidget* modal) {
-      auto* dialog = qobject_cast<QFileDialog*>(modal);
-      ASSERT_NE(dialog, nullptr);
-      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-      ASSERT_NE(name, nullptr);
-      proposed = name->text();
-      name->setText(path);
-      QTest::keyClick(name, Qt::Key_Return);
-    });
-    QTest::keyClick(form_.Button1, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_TRUE(watcher.Acted());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
-    EXPECT_EQ(proposed, "graf.png");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().startsWith(start));
+    SaveWithCtrlS(path);
+    EXPECT_EQ(proposed_, "graf.png");
+    ExpectSavedPicture(path, format);
+  }
+}
+
+// A name that ends in neither ".png" nor ".svg" gets the ending of the filter chosen in the
+// dialog; a name that has one keeps it, and it says the format, whatever the filter.
+TEST_F(MainWindowTest, CtrlSNameWithoutItsEndingGetsTheChosenFiltersOne) {
+  DrawTwoGraphs();
+  const struct {
+    const char* typed;
+    const char* filter;
+    const char* written;
+    Format format;
+  } cases[] = {
+      {"graph", "", "graph.png", Format::Png},
+      {"graph", "SVG (*.svg)", "graph.svg", Format::Svg},
+      {"graph.v1", "SVG (*.svg)", "graph.v1.svg", Format::Svg},
+      {"graph.svg", "PNG (*.png)", "graph.svg", Format::Svg},
+      {"graph.PNG", "SVG (*.svg)", "graph.PNG", Format::Png},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " with the filter \"" + c.filter + '"');
+    QTemporaryDir dir;
+    SaveWithCtrlS(dir.filePath(QString::fromUtf8(c.typed)), QString::fromUtf8(c.filter));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QString::fromUtf8(c.written)});
+    ExpectSavedPicture(dir.filePath(QString::fromUtf8(c.written)), c.format);
+  }
+}
+
+// Saving over a file asks first, in the dialog's own question: No leaves the file as it was,
+// Yes replaces it.
+TEST_F(MainWindowTest, CtrlSOverAFileAsksBeforeReplacingIt) {
+  DrawTwoGraphs();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("graph.png");
+  for (const char* answer : {"&No", "&Yes"}) {
+    SCOPED_TRACE(answer);
+    {
+      QFile old(path);
+      ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+      old.write("old");
+    }
+    const SeenBox question = SaveWithCtrlS(path, {}, answer);
+    EXPECT_TRUE(question.text.startsWith("graph.png already exists."))
+        << question.text.toStdString();
+    EXPECT_EQ(question.buttons, (QStringList{"&Yes", "&No"}));
+    if (answer == std::string_view("&No")) {
+      QFile kept(path);
+      ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+      EXPECT_EQ(kept.readAll().toStdString(), "old");
+    } else {
+      ExpectSavedPicture(path, Format::Png);
+    }
+  }
+}
+
+// Root writes even into a read-only folder, so the save is made to fail in a "folder" that is a
+// regular file; the message names the file as it was to be written, ending included.
+TEST_F(MainWindowTest, CtrlSThatCannotWriteTheFileSaysSo) {
+  DrawTwoGraphs();
+  QTemporaryDir dir;
+  const QString notAFolder = dir.filePath("plain-file");
+  {
+    QFile plain(notAFolder);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("x");
+  }
+  const std::pair<QString, QString> cases[] = {
+      {notAFolder + "/graph.svg", notAFolder + "/graph.svg"},
+      {notAFolder + "/graph", notAFolder + "/graph.png"},
+  };
+  for (const auto& [typed, written] : cases) {
+    SCOPED_TRACE(typed.toStdString());
+    const SeenBox seen = SaveWithCtrlS(typed, {}, "OK");
+    EXPECT_EQ(seen.text,
+              QString::fromUtf8("Graf se nepodařilo uložit do souboru %1.").arg(written));
+    EXPECT_EQ(seen.title, Application::Title());
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.buttons, QStringList{"OK"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{"plain-file"});
+  }
+  EXPECT_TRUE(form_.obrazek->Picture().Visible()) << "the picture stays";
+}
+
+// With no drawing on the screen, before any Draw or after Clear, Ctrl+C and Ctrl+S only beep
+// (on the offscreen platform a beep is silent and leaves no trace): no dialog or box opens and
+// the clipboard keeps what it held.
+TEST_F(MainWindowTest, CtrlCAndCtrlSWithNothingDrawnDoNothing) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  const std::pair<const char*, std::function<void()>> states[] = {
+      {"before any Draw", [] {}},
+      {"after Clear",
+       [&] {
+         Click(form_.Button1);
+         Click(form_.Button4);
+       }},
+  };
+  for (const auto& [state, reach] : states) {
+    reach();
+    for (Qt::Key key : {Qt::Key_C, Qt::Key_S}) {
+      SCOPED_TRACE(std::string(state) + ", Ctrl+" + static_cast<char>(key));
+      clipboard->setText("held before");
+      ModalWatcher unexpected = ModalWatcher::ClosingAny();
+      QTest::keyClick(form_.Button1, key, Qt::ControlModifier);
+      EXPECT_FALSE(unexpected.Acted());
+      EXPECT_EQ(clipboard->text(), QString("held before"));
+      EXPECT_TRUE(clipboard->image().isNull());
+    }
   }
 }
 
