@@ -20,6 +20,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <variant>
 
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
@@ -89,9 +90,11 @@ class MainWindowTest : public testing::Test {
     }
   }
 
-  // A watcher's action that records the message box and presses the named button.
-  static std::function<void(QWidget*)> Answering(SeenBox& seen, const QString& press) {
-    return [&seen, press](QWidget* modal) {
+  // A watcher's action that records the message box, then answers it: presses the named
+  // button, or the key.
+  using Answer = std::variant<QString, Qt::Key>;
+  static std::function<void(QWidget*)> Answering(SeenBox& seen, const Answer& answer) {
+    return [&seen, answer](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
       if (!box) return modal->close(), void();
       seen.title = box->windowTitle();
@@ -101,15 +104,16 @@ class MainWindowTest : public testing::Test {
       if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
         seen.focused = button->text();
       }
+      if (const auto* key = std::get_if<Qt::Key>(&answer)) return QTest::keyClick(box, *key);
       for (QAbstractButton* button : box->buttons())
-        if (button->text() == press) button->click();
+        if (button->text() == std::get<QString>(answer)) button->click();
     };
   }
 
-  // Runs the action, expecting it to open one message box, and presses the named button.
-  SeenBox AnswerBox(const std::function<void()>& action, const QString& press) {
+  // Runs the action, expecting it to open one message box, and answers it.
+  SeenBox AnswerBox(const std::function<void()>& action, const Answer& answer) {
     SeenBox seen;
-    ModalWatcher watcher(Answering(seen, press));
+    ModalWatcher watcher(Answering(seen, answer));
     action();
     EXPECT_TRUE(watcher.Acted()) << "no box opened";
     return seen;
@@ -265,80 +269,89 @@ TEST_F(MainWindowTest, DrawShowsTheCoresPicture) {
   EXPECT_EQ(shown, Raster()) << "the window shows the raster";
 }
 
+// A field that cannot be read, whatever it holds, gets its message at once, Esc answering it,
+// and the focus with its text selected; the fields keep their texts and nothing is drawn. After
+// them all the program draws as ever.
 TEST_F(MainWindowTest, RejectionShowsItsMessageAndFocusesItsFieldChangingNothing) {
-  const struct {
-    std::array<const char*, 4> texts;
-    const char* message;
-    TextField* TForm1::*focus;
-  } cases[] = {
-      {{"", "", "", ""}, "Chybně zadaný údaj n", &TForm1::Edit1},
-      {{"2", "0", "-3", "3"}, "Chybně zadaný údaj a", &TForm1::Edit1},
-      {{"2", "1", "abc", "3"}, "Chybně zadaný údaj Xmin", &TForm1::Edit4},
-      {{"2", "1", "-3", "4"}, "Chybně zadaný údaj Xmax", &TForm1::Edit5},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.message);
-    Fill(c.texts[0], c.texts[1], c.texts[2], c.texts[3]);
-    QWidget* focusWhenShown = nullptr;
-    SeenBox seen;
-    {
-      ModalWatcher watcher([&](QWidget* modal) {
-        focusWhenShown = QApplication::focusWidget();
-        seen.title = modal->windowTitle();
-        seen.text = static_cast<QMessageBox*>(modal)->text();
-        seen.icon = static_cast<QMessageBox*>(modal)->icon();
-        QTest::keyClick(modal, Qt::Key_Escape);
-      });
-      Click(form_.Button1);
-      EXPECT_TRUE(watcher.Acted());
-    }
-    EXPECT_EQ(seen.text, QString::fromUtf8(c.message));
-    EXPECT_EQ(seen.title, Application::Title());
-    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
-    TextField* focus = form_.*c.focus;
-    EXPECT_EQ(QApplication::focusWidget(), focus);
-    EXPECT_EQ(focus->selectedText(), focus->text());
-    EXPECT_EQ(form_.Edit4->text(), QString::fromUtf8(c.texts[2]));
-    EXPECT_FALSE(form_.obrazek->Picture().HasRaster()) << "nothing is drawn";
-  }
-}
-
-TEST_F(MainWindowTest, OddTextsGetTheirRejectionAtOnceAndTheProgramGoesOn) {
   const QString megabyte(1 << 20, QLatin1Char('7'));
+  constexpr std::array<const char*, 4> kStart = {"2", "1", "-3", "3"};
+  // Each row's fields are typed, then one of them may be given a text no one would type, whole.
   const struct {
     const char* name;
+    std::array<const char*, 4> typed;
     TextField* TForm1::*field;
     QString text;
-    const char* message;
+    const char* rejected;
+    TextField* TForm1::*focus;
   } cases[] = {
-      {"a megabyte of digits as n", &TForm1::Edit1, megabyte, "Chybně zadaný údaj n"},
-      {"a megabyte ending in a letter as a", &TForm1::Edit2, megabyte + 'x',
-       "Chybně zadaný údaj a"},
-      {"a tab", &TForm1::Edit2, "1\t", "Chybně zadaný údaj a"},
-      {"a NUL character", &TForm1::Edit4, QString("-3") + QChar(0), "Chybně zadaný údaj Xmin"},
-      {"a letter with a caron", &TForm1::Edit4, QString::fromUtf8("-ž"), "Chybně zadaný údaj Xmin"},
-      {"a right-to-left mark", &TForm1::Edit5, QChar(0x200F) + QString("3"),
-       "Chybně zadaný údaj Xmax"},
+      {"all empty", {"", "", "", ""}, nullptr, {}, "n", &TForm1::Edit1},
+      {"a zero as a", {"2", "0", "-3", "3"}, nullptr, {}, "a", &TForm1::Edit1},
+      {"a word as Xmin", {"2", "1", "abc", "3"}, nullptr, {}, "Xmin", &TForm1::Edit4},
+      {"Xmax not -Xmin", {"2", "1", "-3", "4"}, nullptr, {}, "Xmax", &TForm1::Edit5},
+      {"a megabyte of digits as n", kStart, &TForm1::Edit1, megabyte, "n", &TForm1::Edit1},
+      {"a megabyte ending in a letter as a", kStart, &TForm1::Edit2, megabyte + 'x', "a",
+       &TForm1::Edit1},
+      {"a tab", kStart, &TForm1::Edit2, "1\t", "a", &TForm1::Edit1},
+      {"a NUL character", kStart, &TForm1::Edit4, QString("-3") + QChar(0), "Xmin", &TForm1::Edit4},
+      {"a letter with a caron", kStart, &TForm1::Edit4, QString::fromUtf8("-ž"), "Xmin",
+       &TForm1::Edit4},
+      {"a right-to-left mark", kStart, &TForm1::Edit5, QChar(0x200F) + QString("3"), "Xmax",
+       &TForm1::Edit5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Fill("2", "1", "-3", "3");
-    (form_.*c.field)->setText(c.text);
-    EXPECT_EQ((form_.*c.field)->text().size(), c.text.size()) << "the field takes it whole";
-    const SeenBox seen = AnswerBox([&] { Click(form_.Button1); }, "OK");
-    EXPECT_EQ(seen.text, QString::fromUtf8(c.message));
+    Fill(c.typed[0], c.typed[1], c.typed[2], c.typed[3]);
+    if (c.field) {
+      (form_.*c.field)->setText(c.text);
+      EXPECT_EQ((form_.*c.field)->text().size(), c.text.size()) << "the field takes it whole";
+    }
+    const SeenBox seen = AnswerBox([&] { Click(form_.Button1); }, Qt::Key_Escape);
+    EXPECT_EQ(seen.text, QString::fromUtf8("Chybně zadaný údaj ") + c.rejected);
+    EXPECT_EQ(seen.title, Application::Title());
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.buttons, QStringList{"OK"});
+    TextField* focus = form_.*c.focus;
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+    EXPECT_TRUE(focus->selectedText() == focus->text()) << "the whole text selected";
+    const std::pair<TextField*, const char*> fields[] = {
+        {form_.Edit1, c.typed[0]},
+        {form_.Edit2, c.typed[1]},
+        {form_.Edit4, c.typed[2]},
+        {form_.Edit5, c.typed[3]},
+    };
+    for (const auto& [field, typed] : fields) {
+      const QString kept = c.field && form_.*c.field == field ? c.text : QString::fromUtf8(typed);
+      EXPECT_TRUE(field->text() == kept) << field->objectName().toStdString() << " changed";
+    }
+    EXPECT_FALSE(form_.obrazek->Picture().HasRaster()) << "nothing is drawn";
   }
   Fill("2", "1", "-3", "3");
   Click(form_.Button1);
   EXPECT_EQ(Raster(), CoreDrawing({{"2", "1", "-3", "3"}}));
 }
 
-TEST_F(MainWindowTest, ClearWipesHidesAndEmptiesThenDrawStartsAfresh) {
-  Click(form_.Button1);
+// Where the picture stands when Clear is pressed.
+struct BeforeClear {
+  const char* name;
+  bool drawn;
+  bool smallWindow;
+};
+
+class MainWindowClearTest : public MainWindowTest,
+                            public testing::WithParamInterface<BeforeClear> {};
+
+// Clear whitens the whole raster at its full size, whatever the window's, making it if nothing
+// was drawn, so that no piece of an old graph can come back; it hides the picture and empties
+// the fields with the focus in n. Draw then asks for n, and once the fields are filled draws
+// on a clean picture.
+TEST_P(MainWindowClearTest, WipesHidesAndEmptiesThenDrawStartsAfresh) {
+  if (GetParam().drawn) Click(form_.Button1);
+  if (GetParam().smallWindow) form_.resize(300, 200);
   Click(form_.Button4);
   for (TextField* field : {form_.Edit1, form_.Edit2, form_.Edit4, form_.Edit5})
     EXPECT_TRUE(field->text().isEmpty());
   EXPECT_EQ(QApplication::focusWidget(), form_.Edit1);
+  ASSERT_TRUE(form_.obrazek->Picture().HasRaster());
   EXPECT_FALSE(form_.obrazek->Picture().Visible());
   QImage white(657, 441, QImage::Format_RGB32);
   white.fill(Qt::white);
@@ -350,26 +363,21 @@ TEST_F(MainWindowTest, ClearWipesHidesAndEmptiesThenDrawStartsAfresh) {
   Fill("3", "1", "-2", "2");
   Click(form_.Button1);
   EXPECT_TRUE(form_.obrazek->Picture().Visible());
-  // The labels are black now: the first Draw left the font colour set.
-  Picture expected(657, 441, kBlack);
+  // The picture's first Draw labels in the window's text colour and leaves black set after it.
+  Picture expected(657, 441, GetParam().drawn ? kBlack : LabelColor());
   DrawGraph(std::get<GraphInput>(ReadGraphInput("3", "1", "-2", "2")), 657, 441, expected);
   EXPECT_EQ(Raster(), RasterImage(expected.GetCanvas()));
 }
 
-TEST_F(MainWindowTest, ClearBeforeAnyDrawMakesTheWhiteRaster) {
-  Click(form_.Button4);
-  EXPECT_TRUE(form_.obrazek->Picture().HasRaster());
-  EXPECT_FALSE(form_.obrazek->Picture().Visible());
-}
-
-TEST_F(MainWindowTest, ClearWhitensTheWholeRasterInASmallWindow) {
-  Click(form_.Button1);
-  form_.resize(300, 200);
-  Click(form_.Button4);
-  QImage white(657, 441, QImage::Format_RGB32);
-  white.fill(Qt::white);
-  EXPECT_EQ(Raster(), white);
-}
+constexpr BeforeClear kBeforeClear[] = {
+    {"BeforeAnyDraw", false, false},
+    {"AfterADraw", true, false},
+    {"AfterADrawInASmallWindow", true, true},
+};
+INSTANTIATE_TEST_SUITE_P(, MainWindowClearTest, testing::ValuesIn(kBeforeClear),
+                         [](const testing::TestParamInfo<BeforeClear>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(MainWindowTest, FaultIsReportedAndLeavesThePartialPicture) {
   Fill("2", "1e5120", "-3", "3");
