@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,6 +15,12 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <span>
+#include <sstream>
+#include <string>
+#include <variant>
 
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
@@ -25,9 +32,22 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/form1_design.h"
+#include "writers/svg_recorder.h"
 
 namespace grafolin {
 namespace {
+
+constexpr std::array<std::array<const char*, 4>, 2> kTwoGraphs = {{
+    {"2", "1", "-3", "3"},
+    {"3", "0.5", "-3", "3"},
+}};
+
+void DrawOneAfterAnother(Picture& picture, std::span<const std::array<const char*, 4>> draws) {
+  for (const auto& texts : draws) {
+    DrawGraph(std::get<GraphInput>(ReadGraphInput(texts[0], texts[1], texts[2], texts[3])), 657,
+              441, picture);
+  }
+}
 
 // What a message box showed, and which of its buttons the test pressed.
 struct SeenBox {
@@ -70,10 +90,11 @@ class MainWindowTest : public testing::Test {
     }
   }
 
-  // Runs the action, expecting it to open one message box, and presses the named button.
-  SeenBox AnswerBox(const std::function<void()>& action, const QString& press) {
-    SeenBox seen;
-    ModalWatcher watcher([&](QWidget* modal) {
+  // A watcher's action that records the message box, then answers it: presses the named
+  // button, or the key.
+  using Answer = std::variant<QString, Qt::Key>;
+  static std::function<void(QWidget*)> Answering(SeenBox& seen, const Answer& answer) {
+    return [&seen, answer](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
       if (!box) return modal->close(), void();
       seen.title = box->windowTitle();
@@ -83,28 +104,104 @@ class MainWindowTest : public testing::Test {
       if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
         seen.focused = button->text();
       }
+      if (const auto* key = std::get_if<Qt::Key>(&answer)) return QTest::keyClick(box, *key);
       for (QAbstractButton* button : box->buttons())
-        if (button->text() == press) button->click();
-    });
+        if (button->text() == std::get<QString>(answer)) button->click();
+    };
+  }
+
+  // Runs the action, expecting it to open one message box, and answers it.
+  SeenBox AnswerBox(const std::function<void()>& action, const Answer& answer) {
+    SeenBox seen;
+    ModalWatcher watcher(Answering(seen, answer));
     action();
     EXPECT_TRUE(watcher.Acted()) << "no box opened";
     return seen;
   }
 
-  QImage CoreDrawing(std::initializer_list<std::array<const char*, 4>> draws) {
-    Picture picture(
-        657, 441, ToColor(form_.obrazek->palette().color(QPalette::Active, QPalette::WindowText)));
-    for (const auto& texts : draws) {
-      DrawGraph(std::get<GraphInput>(ReadGraphInput(texts[0], texts[1], texts[2], texts[3])), 657,
-                441, picture);
+  // Presses Ctrl+S and, in the file dialog, chooses the filter when one is given and enters
+  // the name; the dialog's proposed name is kept in proposed_. The box expected once the name
+  // is entered (the dialog's question, the program's message) is recorded and answered with
+  // the named button, and any box that is not expected fails the test. A dialog still open
+  // after that (a No to its question) is given up with Esc.
+  SeenBox SaveWithCtrlS(const QString& name, const QString& filter = {},
+                        const char* press = nullptr) {
+    SeenBox seen;
+    std::unique_ptr<ModalWatcher> afterTheName;
+    ModalWatcher watcher([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("Uložit graf"));
+      auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(edit, nullptr);
+      proposed_ = edit->text();
+      if (!filter.isEmpty()) dialog->selectNameFilter(filter);
+      edit->setText(name);
+      afterTheName.reset(press ? new ModalWatcher(Answering(seen, press))
+                               : new ModalWatcher(ModalWatcher::ClosingAny()));
+      QTest::keyClick(edit, Qt::Key_Return);
+      if (dialog->isVisible()) QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QTest::keyClick(form_.Button1, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(watcher.Acted()) << "no file dialog opened";
+    if (afterTheName) {
+      EXPECT_EQ(afterTheName->Acted(), press != nullptr)
+          << (press ? "no box after the name" : "a box after the name");
     }
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form_));
+    return seen;
+  }
+
+  enum class Format { Png, Svg };
+
+  // The first with the fields as they start, the second over it.
+  void DrawTwoGraphs() {
+    Click(form_.Button1);
+    Fill("3", "0.5", "-3", "3");
+    Click(form_.Button1);
+  }
+
+  // The file holds the window's picture: as a PNG, its raster pixel for pixel; as an SVG, the
+  // axes, curves and labels that the SVG writer makes of the same two graphs.
+  void ExpectSavedPicture(const QString& path, Format format) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray bytes = file.readAll();
+    if (format == Format::Png) {
+      EXPECT_TRUE(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+      EXPECT_EQ(QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB32), Raster());
+    } else {
+      EXPECT_TRUE(bytes.contains("<path") && bytes.contains(">13,5</text>"));
+      EXPECT_EQ(bytes.toStdString(), CoreSvg(kTwoGraphs));
+    }
+  }
+
+  Color LabelColor() const {
+    return ToColor(form_.obrazek->palette().color(QPalette::Active, QPalette::WindowText));
+  }
+
+  QImage CoreDrawing(std::initializer_list<std::array<const char*, 4>> draws) {
+    Picture picture(657, 441, LabelColor());
+    DrawOneAfterAnother(picture, {draws.begin(), draws.size()});
     return RasterImage(picture.GetCanvas()).copy();
+  }
+
+  // What the SVG writer makes of the same drawing.
+  std::string CoreSvg(std::span<const std::array<const char*, 4>> draws) {
+    Picture picture(657, 441, LabelColor());
+    SvgRecorder svg(657, 441);
+    picture.SetRecorder(&svg);
+    DrawOneAfterAnother(picture, draws);
+    std::ostringstream out;
+    svg.Write(out);
+    return out.str();
   }
 
   QImage Raster() { return RasterImage(form_.obrazek->Picture().GetCanvas()); }
 
   TForm2 about_;
   TForm1 form_{about_};
+  QString proposed_;
 };
 
 TEST_F(MainWindowTest, StartsWithTheDesignedFieldsAndAnEmptyPicture) {
@@ -172,80 +269,89 @@ TEST_F(MainWindowTest, DrawShowsTheCoresPicture) {
   EXPECT_EQ(shown, Raster()) << "the window shows the raster";
 }
 
+// A field that cannot be read, whatever it holds, gets its message at once, Esc answering it,
+// and the focus with its text selected; the fields keep their texts and nothing is drawn. After
+// them all the program draws as ever.
 TEST_F(MainWindowTest, RejectionShowsItsMessageAndFocusesItsFieldChangingNothing) {
-  const struct {
-    std::array<const char*, 4> texts;
-    const char* message;
-    TextField* TForm1::*focus;
-  } cases[] = {
-      {{"", "", "", ""}, "Chybně zadaný údaj n", &TForm1::Edit1},
-      {{"2", "0", "-3", "3"}, "Chybně zadaný údaj a", &TForm1::Edit1},
-      {{"2", "1", "abc", "3"}, "Chybně zadaný údaj Xmin", &TForm1::Edit4},
-      {{"2", "1", "-3", "4"}, "Chybně zadaný údaj Xmax", &TForm1::Edit5},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.message);
-    Fill(c.texts[0], c.texts[1], c.texts[2], c.texts[3]);
-    QWidget* focusWhenShown = nullptr;
-    SeenBox seen;
-    {
-      ModalWatcher watcher([&](QWidget* modal) {
-        focusWhenShown = QApplication::focusWidget();
-        seen.title = modal->windowTitle();
-        seen.text = static_cast<QMessageBox*>(modal)->text();
-        seen.icon = static_cast<QMessageBox*>(modal)->icon();
-        QTest::keyClick(modal, Qt::Key_Escape);
-      });
-      Click(form_.Button1);
-      EXPECT_TRUE(watcher.Acted());
-    }
-    EXPECT_EQ(seen.text, QString::fromUtf8(c.message));
-    EXPECT_EQ(seen.title, Application::Title());
-    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
-    TextField* focus = form_.*c.focus;
-    EXPECT_EQ(QApplication::focusWidget(), focus);
-    EXPECT_EQ(focus->selectedText(), focus->text());
-    EXPECT_EQ(form_.Edit4->text(), QString::fromUtf8(c.texts[2]));
-    EXPECT_FALSE(form_.obrazek->Picture().HasRaster()) << "nothing is drawn";
-  }
-}
-
-TEST_F(MainWindowTest, OddTextsGetTheirRejectionAtOnceAndTheProgramGoesOn) {
   const QString megabyte(1 << 20, QLatin1Char('7'));
+  constexpr std::array<const char*, 4> kStart = {"2", "1", "-3", "3"};
+  // Each row's fields are typed, then one of them may be given a text no one would type, whole.
   const struct {
     const char* name;
+    std::array<const char*, 4> typed;
     TextField* TForm1::*field;
     QString text;
-    const char* message;
+    const char* rejected;
+    TextField* TForm1::*focus;
   } cases[] = {
-      {"a megabyte of digits as n", &TForm1::Edit1, megabyte, "Chybně zadaný údaj n"},
-      {"a megabyte ending in a letter as a", &TForm1::Edit2, megabyte + 'x',
-       "Chybně zadaný údaj a"},
-      {"a tab", &TForm1::Edit2, "1\t", "Chybně zadaný údaj a"},
-      {"a NUL character", &TForm1::Edit4, QString("-3") + QChar(0), "Chybně zadaný údaj Xmin"},
-      {"a letter with a caron", &TForm1::Edit4, QString::fromUtf8("-ž"), "Chybně zadaný údaj Xmin"},
-      {"a right-to-left mark", &TForm1::Edit5, QChar(0x200F) + QString("3"),
-       "Chybně zadaný údaj Xmax"},
+      {"all empty", {"", "", "", ""}, nullptr, {}, "n", &TForm1::Edit1},
+      {"a zero as a", {"2", "0", "-3", "3"}, nullptr, {}, "a", &TForm1::Edit1},
+      {"a word as Xmin", {"2", "1", "abc", "3"}, nullptr, {}, "Xmin", &TForm1::Edit4},
+      {"Xmax not -Xmin", {"2", "1", "-3", "4"}, nullptr, {}, "Xmax", &TForm1::Edit5},
+      {"a megabyte of digits as n", kStart, &TForm1::Edit1, megabyte, "n", &TForm1::Edit1},
+      {"a megabyte ending in a letter as a", kStart, &TForm1::Edit2, megabyte + 'x', "a",
+       &TForm1::Edit1},
+      {"a tab", kStart, &TForm1::Edit2, "1\t", "a", &TForm1::Edit1},
+      {"a NUL character", kStart, &TForm1::Edit4, QString("-3") + QChar(0), "Xmin", &TForm1::Edit4},
+      {"a letter with a caron", kStart, &TForm1::Edit4, QString::fromUtf8("-ž"), "Xmin",
+       &TForm1::Edit4},
+      {"a right-to-left mark", kStart, &TForm1::Edit5, QChar(0x200F) + QString("3"), "Xmax",
+       &TForm1::Edit5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Fill("2", "1", "-3", "3");
-    (form_.*c.field)->setText(c.text);
-    EXPECT_EQ((form_.*c.field)->text().size(), c.text.size()) << "the field takes it whole";
-    const SeenBox seen = AnswerBox([&] { Click(form_.Button1); }, "OK");
-    EXPECT_EQ(seen.text, QString::fromUtf8(c.message));
+    Fill(c.typed[0], c.typed[1], c.typed[2], c.typed[3]);
+    if (c.field) {
+      (form_.*c.field)->setText(c.text);
+      EXPECT_EQ((form_.*c.field)->text().size(), c.text.size()) << "the field takes it whole";
+    }
+    const SeenBox seen = AnswerBox([&] { Click(form_.Button1); }, Qt::Key_Escape);
+    EXPECT_EQ(seen.text, QString::fromUtf8("Chybně zadaný údaj ") + c.rejected);
+    EXPECT_EQ(seen.title, Application::Title());
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.buttons, QStringList{"OK"});
+    TextField* focus = form_.*c.focus;
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+    EXPECT_TRUE(focus->selectedText() == focus->text()) << "the whole text selected";
+    const std::pair<TextField*, const char*> fields[] = {
+        {form_.Edit1, c.typed[0]},
+        {form_.Edit2, c.typed[1]},
+        {form_.Edit4, c.typed[2]},
+        {form_.Edit5, c.typed[3]},
+    };
+    for (const auto& [field, typed] : fields) {
+      const QString kept = c.field && form_.*c.field == field ? c.text : QString::fromUtf8(typed);
+      EXPECT_TRUE(field->text() == kept) << field->objectName().toStdString() << " changed";
+    }
+    EXPECT_FALSE(form_.obrazek->Picture().HasRaster()) << "nothing is drawn";
   }
   Fill("2", "1", "-3", "3");
   Click(form_.Button1);
   EXPECT_EQ(Raster(), CoreDrawing({{"2", "1", "-3", "3"}}));
 }
 
-TEST_F(MainWindowTest, ClearWipesHidesAndEmptiesThenDrawStartsAfresh) {
-  Click(form_.Button1);
+// Where the picture stands when Clear is pressed.
+struct BeforeClear {
+  const char* name;
+  bool drawn;
+  bool smallWindow;
+};
+
+class MainWindowClearTest : public MainWindowTest,
+                            public testing::WithParamInterface<BeforeClear> {};
+
+// Clear whitens the whole raster at its full size, whatever the window's, making it if nothing
+// was drawn, so that no piece of an old graph can come back; it hides the picture and empties
+// the fields with the focus in n. Draw then asks for n, and once the fields are filled draws
+// on a clean picture.
+TEST_P(MainWindowClearTest, WipesHidesAndEmptiesThenDrawStartsAfresh) {
+  if (GetParam().drawn) Click(form_.Button1);
+  if (GetParam().smallWindow) form_.resize(300, 200);
   Click(form_.Button4);
   for (TextField* field : {form_.Edit1, form_.Edit2, form_.Edit4, form_.Edit5})
     EXPECT_TRUE(field->text().isEmpty());
   EXPECT_EQ(QApplication::focusWidget(), form_.Edit1);
+  ASSERT_TRUE(form_.obrazek->Picture().HasRaster());
   EXPECT_FALSE(form_.obrazek->Picture().Visible());
   QImage white(657, 441, QImage::Format_RGB32);
   white.fill(Qt::white);
@@ -257,26 +363,21 @@ TEST_F(MainWindowTest, ClearWipesHidesAndEmptiesThenDrawStartsAfresh) {
   Fill("3", "1", "-2", "2");
   Click(form_.Button1);
   EXPECT_TRUE(form_.obrazek->Picture().Visible());
-  // The labels are black now: the first Draw left the font colour set.
-  Picture expected(657, 441, kBlack);
+  // The picture's first Draw labels in the window's text colour and leaves black set after it.
+  Picture expected(657, 441, GetParam().drawn ? kBlack : LabelColor());
   DrawGraph(std::get<GraphInput>(ReadGraphInput("3", "1", "-2", "2")), 657, 441, expected);
   EXPECT_EQ(Raster(), RasterImage(expected.GetCanvas()));
 }
 
-TEST_F(MainWindowTest, ClearBeforeAnyDrawMakesTheWhiteRaster) {
-  Click(form_.Button4);
-  EXPECT_TRUE(form_.obrazek->Picture().HasRaster());
-  EXPECT_FALSE(form_.obrazek->Picture().Visible());
-}
-
-TEST_F(MainWindowTest, ClearWhitensTheWholeRasterInASmallWindow) {
-  Click(form_.Button1);
-  form_.resize(300, 200);
-  Click(form_.Button4);
-  QImage white(657, 441, QImage::Format_RGB32);
-  white.fill(Qt::white);
-  EXPECT_EQ(Raster(), white);
-}
+constexpr BeforeClear kBeforeClear[] = {
+    {"BeforeAnyDraw", false, false},
+    {"AfterADraw", true, false},
+    {"AfterADrawInASmallWindow", true, true},
+};
+INSTANTIATE_TEST_SUITE_P(, MainWindowClearTest, testing::ValuesIn(kBeforeClear),
+                         [](const testing::TestParamInfo<BeforeClear>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(MainWindowTest, FaultIsReportedAndLeavesThePartialPicture) {
   Fill("2", "1e5120", "-3", "3");
@@ -293,7 +394,7 @@ TEST_F(MainWindowTest, FaultIsReportedAndLeavesThePartialPicture) {
 
   // The program goes on: the next Draw works and opens no box.
   TypeInto(form_.Edit2, "1");
-  ModalWatcher unexpected([](QWidget* modal) { modal->close(); });
+  ModalWatcher unexpected = ModalWatcher::ClosingAny();
   Click(form_.Button1);
   EXPECT_FALSE(unexpected.Acted());
   EXPECT_EQ(Raster().pixel(164, 166), qRgb(0, 0, 0));
@@ -352,7 +453,7 @@ TEST_F(MainWindowTest, LogOutAsksOnceAndItsAnswerHolds) {
   EXPECT_FALSE(form_.LogOutQuery());
   EXPECT_TRUE(no.Acted());
   {
-    ModalWatcher unexpected([](QWidget* modal) { modal->close(); });
+    ModalWatcher unexpected = ModalWatcher::ClosingAny();
     SendSessionQuit();
     EXPECT_FALSE(unexpected.Acted()) << "asked a second time";
   }
@@ -368,7 +469,7 @@ TEST_F(MainWindowTest, LogOutAsksOnceAndItsAnswerHolds) {
   ModalWatcher yes([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Y); });
   EXPECT_TRUE(form_.LogOutQuery());
   {
-    ModalWatcher unexpected([](QWidget* modal) { modal->close(); });
+    ModalWatcher unexpected = ModalWatcher::ClosingAny();
     SendSessionQuit();
     EXPECT_FALSE(unexpected.Acted()) << "asked a second time";
   }
@@ -381,7 +482,7 @@ TEST_F(MainWindowTest, LogOutThatAllowsNoQuestionEndsTheProgramWithoutABox) {
   auto* manager = qApp->findChild<QSessionManager*>();
   ASSERT_NE(manager, nullptr);
   ASSERT_FALSE(manager->allowsInteraction());
-  ModalWatcher unexpected([](QWidget* modal) { modal->close(); });
+  ModalWatcher unexpected = ModalWatcher::ClosingAny();
   emit static_cast<QGuiApplication*>(qApp)->commitDataRequest(*manager);
   SendSessionQuit();
   EXPECT_FALSE(unexpected.Acted());
@@ -495,33 +596,129 @@ TEST_F(MainWindowTest, CtrlCCopiesThePictureUnlessAFieldHasTextSelected) {
   EXPECT_EQ(clipboard->text(), "2");
 }
 
+// What is saved is what the window shows: a PNG its raster pixel for pixel, an SVG the same
+// drawing as vectors, the labels' decimal comma included.
 TEST_F(MainWindowTest, CtrlSSavesThePictureAsPngOrSvg) {
-  Click(form_.Button1);
+  DrawTwoGraphs();
   QTemporaryDir dir;
-  const std::pair<const char*, QByteArray> files[] = {
-      {"graph.png", QByteArray("\x89PNG\r\n\x1a\n")},
-      {"graph.svg", QByteArray("<?xml")},
+  const std::pair<const char*, Format> files[] = {
+      {"graph.png", Format::Png},
+      {"graph.svg", Format::Svg},
   };
-  for (const auto& [name, start] : files) {
+  for (const auto& [name, format] : files) {
     SCOPED_TRACE(name);
     const QString path = dir.filePath(QString::fromUtf8(name));
-    QString proposed;
-    ModalWatcher watcher([&](QWidget* modal) {
-      auto* dialog = qobject_cast<QFileDialog*>(modal);
-      ASSERT_NE(dialog, nullptr);
-      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-      ASSERT_NE(name, nullptr);
-      proposed = name->text();
-      name->setText(path);
-      QTest::keyClick(name, Qt::Key_Return);
-    });
-    QTest::keyClick(form_.Button1, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_TRUE(watcher.Acted());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
-    EXPECT_EQ(proposed, "graf.png");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().startsWith(start));
+    SaveWithCtrlS(path);
+    EXPECT_EQ(proposed_, "graf.png");
+    ExpectSavedPicture(path, format);
+  }
+}
+
+// A name that ends in neither ".png" nor ".svg" gets the ending of the filter chosen in the
+// dialog; a name that has one keeps it, and it says the format, whatever the filter.
+TEST_F(MainWindowTest, CtrlSNameWithoutItsEndingGetsTheChosenFiltersOne) {
+  DrawTwoGraphs();
+  const struct {
+    const char* typed;
+    const char* filter;
+    const char* written;
+    Format format;
+  } cases[] = {
+      {"graph", "", "graph.png", Format::Png},
+      {"graph", "SVG (*.svg)", "graph.svg", Format::Svg},
+      {"graph.v1", "SVG (*.svg)", "graph.v1.svg", Format::Svg},
+      {"graph.svg", "PNG (*.png)", "graph.svg", Format::Svg},
+      {"graph.PNG", "SVG (*.svg)", "graph.PNG", Format::Png},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " with the filter \"" + c.filter + '"');
+    QTemporaryDir dir;
+    SaveWithCtrlS(dir.filePath(QString::fromUtf8(c.typed)), QString::fromUtf8(c.filter));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QString::fromUtf8(c.written)});
+    ExpectSavedPicture(dir.filePath(QString::fromUtf8(c.written)), c.format);
+  }
+}
+
+// Saving over a file asks first, in the dialog's own question: No leaves the file as it was,
+// Yes replaces it.
+TEST_F(MainWindowTest, CtrlSOverAFileAsksBeforeReplacingIt) {
+  DrawTwoGraphs();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("graph.png");
+  for (const char* answer : {"&No", "&Yes"}) {
+    SCOPED_TRACE(answer);
+    {
+      QFile old(path);
+      ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+      old.write("old");
+    }
+    const SeenBox question = SaveWithCtrlS(path, {}, answer);
+    EXPECT_TRUE(question.text.startsWith("graph.png already exists."))
+        << question.text.toStdString();
+    EXPECT_EQ(question.buttons, (QStringList{"&Yes", "&No"}));
+    if (answer == std::string_view("&No")) {
+      QFile kept(path);
+      ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+      EXPECT_EQ(kept.readAll().toStdString(), "old");
+    } else {
+      ExpectSavedPicture(path, Format::Png);
+    }
+  }
+}
+
+// Root writes even into a read-only folder, so the save is made to fail in a "folder" that is a
+// regular file; the message names the file as it was to be written, ending included.
+TEST_F(MainWindowTest, CtrlSThatCannotWriteTheFileSaysSo) {
+  DrawTwoGraphs();
+  QTemporaryDir dir;
+  const QString notAFolder = dir.filePath("plain-file");
+  {
+    QFile plain(notAFolder);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("x");
+  }
+  const std::pair<QString, QString> cases[] = {
+      {notAFolder + "/graph.svg", notAFolder + "/graph.svg"},
+      {notAFolder + "/graph", notAFolder + "/graph.png"},
+  };
+  for (const auto& [typed, written] : cases) {
+    SCOPED_TRACE(typed.toStdString());
+    const SeenBox seen = SaveWithCtrlS(typed, {}, "OK");
+    EXPECT_EQ(seen.text,
+              QString::fromUtf8("Graf se nepodařilo uložit do souboru %1.").arg(written));
+    EXPECT_EQ(seen.title, Application::Title());
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.buttons, QStringList{"OK"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{"plain-file"});
+  }
+  EXPECT_TRUE(form_.obrazek->Picture().Visible()) << "the picture stays";
+}
+
+// With no drawing on the screen, before any Draw or after Clear, Ctrl+C and Ctrl+S only beep
+// (on the offscreen platform a beep is silent and leaves no trace): no dialog or box opens and
+// the clipboard keeps what it held.
+TEST_F(MainWindowTest, CtrlCAndCtrlSWithNothingDrawnDoNothing) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  const std::pair<const char*, std::function<void()>> states[] = {
+      {"before any Draw", [] {}},
+      {"after Clear",
+       [&] {
+         Click(form_.Button1);
+         Click(form_.Button4);
+       }},
+  };
+  for (const auto& [state, reach] : states) {
+    reach();
+    for (Qt::Key key : {Qt::Key_C, Qt::Key_S}) {
+      SCOPED_TRACE(std::string(state) + ", Ctrl+" + static_cast<char>(key));
+      clipboard->setText("held before");
+      ModalWatcher unexpected = ModalWatcher::ClosingAny();
+      QTest::keyClick(form_.Button1, key, Qt::ControlModifier);
+      EXPECT_FALSE(unexpected.Acted());
+      EXPECT_EQ(clipboard->text(), QString("held before"));
+      EXPECT_TRUE(clipboard->image().isNull());
+    }
   }
 }
 
