@@ -14,9 +14,7 @@
 #include "core/graph_commands.h"
 #include "platform/number_text/decimal_separator.h"
 #include "render_options.h"
-#include "writers/png_writer.h"
-#include "writers/ppm_writer.h"
-#include "writers/svg_recorder.h"
+#include "writers/picture_formats.h"
 
 namespace {
 
@@ -32,33 +30,21 @@ std::ostream& Err() {
   return std::cerr << "grafolin-render: ";
 }
 
-bool WriteTo(std::ostream& out, const RenderOptions& options, const Canvas& canvas,
-             const SvgRecorder* svg) {
-  switch (options.format) {
-    case OutputFormat::kPng:
-      return WritePng(canvas, out);
-    case OutputFormat::kPpm:
-      return WritePpm(canvas, out);
-    case OutputFormat::kSvg:
-      return svg->Write(out);
-  }
-  return false;
-}
-
 std::string Reason() {
   return errno != 0 ? std::strerror(errno) : "write error";
 }
 
 bool WritePicture(const RenderOptions& options, const Canvas& canvas, const SvgRecorder* svg) {
+  const Drawing drawing{canvas, svg};
   errno = 0;
   if (options.ToStandardOutput()) {
-    if (WriteTo(std::cout, options, canvas, svg)) return true;
+    if (options.format->write(drawing, std::cout)) return true;
     Err() << "cannot write to standard output: " << Reason() << '\n';
     return false;
   }
   std::ofstream file(options.outputPath, std::ios::binary | std::ios::trunc);
   const bool opened = file.is_open();
-  if (opened && WriteTo(file, options, canvas, svg)) {
+  if (opened && options.format->write(drawing, file)) {
     file.close();
     if (file) return true;
   }
@@ -93,7 +79,7 @@ int Render(const RenderOptions& options) {
     Picture picture(options.width, options.height, kWindowTextColor, options.scale);
     Canvas& canvas = picture.GetCanvas();
     std::optional<SvgRecorder> svg;
-    if (options.format == OutputFormat::kSvg) {
+    if (options.format->fromVectors) {
       svg.emplace(options.width, options.height);
       canvas.SetRecorder(&*svg);
     }
