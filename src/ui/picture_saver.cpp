@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/picture_saver.h"
 
-#include <filesystem>
-#include <fstream>
+#include <QSaveFile>
+#include <sstream>
 #include <string_view>
 
 #include "platform/widgets/qt_bridge.h"
@@ -51,13 +51,23 @@ QString PictureSaver::WithEnding(const QString& name, const QString& chosenFilte
   return name + ToQString(chosen->ending);
 }
 
+// The picture is a few kilobytes, so it is made whole in memory first. QSaveFile writes it to
+// a new file beside path and renames that over path only once it is complete and on the
+// disk, so a failure leaves the file that was there; it also follows a symbolic link and
+// replaces its target. Unbuffered, because Qt 6.4 commits a file whose buffer failed to go out
+// (a full disk at close) as if it were whole; a write cut short is seen at once, and the file
+// left uncommitted is removed with the QSaveFile.
 bool PictureSaver::SaveTo(const QString& path) const {
   const PictureFormat* format = FormatOf(path);
   if (!format) return false;
-  std::ofstream out(std::filesystem::path(path.toStdU16String()), std::ios::binary);
-  const bool written = format->write({picture_.GetCanvas(), &vectors_}, out);
-  out.close();
-  return written && !out.fail();
+  std::ostringstream bytes;
+  if (!format->write({picture_.GetCanvas(), &vectors_}, bytes)) return false;
+  const std::string picture = std::move(bytes).str();
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+         file.write(picture.data(), static_cast<qint64>(picture.size())) ==
+             static_cast<qint64>(picture.size()) &&
+         file.commit();
 }
 
 }  // namespace grafolin

@@ -25,8 +25,9 @@ class PictureSaver {
   // already ends in one of the offered formats'.
   static QString WithEnding(const QString& name, const QString& chosenFilter);
 
-  // Writes the drawing to path in the offered format its name ends in. False when the file
-  // cannot be written.
+  // Writes the drawing to path in the offered format its name ends in, replacing any file
+  // there only once the new one is whole. False when the file cannot be written, and then
+  // whatever was at path is as it was.
   bool SaveTo(const QString& path) const;
 
  private:
