@@ -9,6 +9,7 @@
 namespace grafolin {
 namespace {
 
+// Every format, each once: the one place a new format is added, with its writer.
 constexpr PictureFormat kFormats[] = {
     {"png", ".png", false,
      [](const Drawing& drawing, std::ostream& out) { return WritePng(drawing.raster, out); }},
@@ -37,10 +38,6 @@ std::string Listed(std::string_view PictureFormat::*part) {
 }
 
 }  // namespace
-
-std::span<const PictureFormat> PictureFormats() {
-  return kFormats;
-}
 
 const PictureFormat* FormatNamed(std::string_view name) {
   for (const PictureFormat& format : kFormats)

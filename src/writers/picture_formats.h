@@ -2,7 +2,6 @@
 #pragma once
 
 #include <ostream>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,10 +27,8 @@ struct PictureFormat {
   bool (*write)(const Drawing& drawing, std::ostream& out);
 };
 
-// Every format, each once: the one place a new format is added.
-std::span<const PictureFormat> PictureFormats();
-
-// Names and endings match in either case of their letters; nullptr when none does.
+// The formats are looked up by name or by a file name's ending, which match in either case of
+// their letters; nullptr when none does.
 const PictureFormat* FormatNamed(std::string_view name);
 const PictureFormat* FormatOfFileName(std::string_view fileName);
 
