@@ -3,20 +3,18 @@
 // file or onto standard output.
 
 #include <cerrno>
-#include <cstdio>
+#include <csignal>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <new>
 #include <optional>
 #include <string>
 
+#include "atomic_file_write.h"
 #include "core/graph_commands.h"
 #include "platform/number_text/decimal_separator.h"
 #include "render_options.h"
-#include "writers/png_writer.h"
-#include "writers/ppm_writer.h"
-#include "writers/svg_recorder.h"
+#include "writers/picture_formats.h"
 
 namespace {
 
@@ -32,40 +30,23 @@ std::ostream& Err() {
   return std::cerr << "grafolin-render: ";
 }
 
-bool WriteTo(std::ostream& out, const RenderOptions& options, const Canvas& canvas,
-             const SvgRecorder* svg) {
-  switch (options.format) {
-    case OutputFormat::kPng:
-      return WritePng(canvas, out);
-    case OutputFormat::kPpm:
-      return WritePpm(canvas, out);
-    case OutputFormat::kSvg:
-      return svg->Write(out);
-  }
-  return false;
-}
-
 std::string Reason() {
   return errno != 0 ? std::strerror(errno) : "write error";
 }
 
 bool WritePicture(const RenderOptions& options, const Canvas& canvas, const SvgRecorder* svg) {
-  errno = 0;
+  const auto write = [&](std::ostream& out) { return options.format->write({canvas, svg}, out); };
   if (options.ToStandardOutput()) {
-    if (WriteTo(std::cout, options, canvas, svg)) return true;
+    errno = 0;
+    if (write(std::cout)) return true;
     Err() << "cannot write to standard output: " << Reason() << '\n';
     return false;
   }
-  std::ofstream file(options.outputPath, std::ios::binary | std::ios::trunc);
-  const bool opened = file.is_open();
-  if (opened && WriteTo(file, options, canvas, svg)) {
-    file.close();
-    if (file) return true;
+  if (const auto failure = WriteFileAtomically(options.outputPath, write)) {
+    Err() << "cannot write " << options.outputPath << ": " << *failure << '\n';
+    return false;
   }
-  Err() << "cannot write " << options.outputPath << ": " << Reason() << '\n';
-  // A picture cut short is no picture: nothing is left for another program to misread.
-  if (opened) std::remove(options.outputPath.c_str());
-  return false;
+  return true;
 }
 
 int DrawAndWrite(const RenderOptions& options, Picture& picture, const SvgRecorder* svg) {
@@ -93,7 +74,7 @@ int Render(const RenderOptions& options) {
     Picture picture(options.width, options.height, kWindowTextColor, options.scale);
     Canvas& canvas = picture.GetCanvas();
     std::optional<SvgRecorder> svg;
-    if (options.format == OutputFormat::kSvg) {
+    if (options.format->fromVectors) {
       svg.emplace(options.width, options.height);
       canvas.SetRecorder(&*svg);
     }
@@ -107,6 +88,9 @@ int Render(const RenderOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file size limit (ulimit -f) a write then fails and is reported like a full disk,
+  // with the new file removed, instead of the signal ending the program with it left behind.
+  std::signal(SIGXFSZ, SIG_IGN);
   const auto parsed = ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (const auto* error = std::get_if<UsageError>(&parsed)) {
     Err() << error->message << '\n' << RenderUsage();

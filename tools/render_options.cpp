@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <filesystem>
 #include <string_view>
+#include <tuple>
 
 #include "platform/utf8_decoder.h"
 
@@ -75,21 +75,6 @@ bool OneCharacter(std::string_view text) {
   return NextCodePoint(text, at) != kNotUtf8 && at == text.size();
 }
 
-std::optional<OutputFormat> FormatNamed(std::string name) {
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (name == "png") return OutputFormat::kPng;
-  if (name == "ppm") return OutputFormat::kPpm;
-  if (name == "svg") return OutputFormat::kSvg;
-  return std::nullopt;
-}
-
-std::optional<OutputFormat> FormatOfFileName(const std::string& path) {
-  const std::string extension = std::filesystem::path(path).extension().string();
-  if (extension.empty()) return std::nullopt;
-  return FormatNamed(extension.substr(1));
-}
-
 }  // namespace
 
 std::string RenderUsage() {
@@ -99,9 +84,13 @@ std::string RenderUsage() {
   return "Usage: grafolin-render [--size WxH] [--scale R] [--separator C] [--format F] -o FILE\n"
          "                       N A XMIN XMAX [N A XMIN XMAX ...]\n"
          "Draws y = A*x^N over XMIN..XMAX into a picture that starts white, each group of four\n"
-         "over the ones before, and writes it to FILE (.png, .ppm or .svg).\n"
+         "over the ones before, and writes it to FILE (" +
+         FormatEndings() +
+         ").\n"
          "  -o, --output FILE  the picture to write; - writes it to standard output\n"
-         "  --format F         png, ppm or svg, whatever FILE's name (needed with -o -)\n"
+         "  --format F         " +
+         FormatNames() +
+         ", whatever FILE's name (needed with -o -)\n"
          "  --size WxH         picture size in pixels before --scale (default " +
          designedSize +
          ")\n"
@@ -119,7 +108,7 @@ std::variant<RenderOptions, UsageError> ParseRenderOptions(
     const std::vector<std::string>& arguments) {
   RenderOptions options;
   Scale scale;
-  std::optional<OutputFormat> format;
+  const PictureFormat* format = nullptr;
   bool onlyFieldsFollow = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -156,8 +145,8 @@ std::variant<RenderOptions, UsageError> ParseRenderOptions(
       options.separator = *text;
     } else if (argument == "--format") {
       const std::optional<std::string> text = value();
-      format = text ? FormatNamed(*text) : std::nullopt;
-      if (!format) return UsageError{"--format needs png, ppm or svg"};
+      format = text ? FormatNamed(*text) : nullptr;
+      if (!format) return UsageError{"--format needs " + FormatNames()};
     } else if (argument.starts_with("--")) {
       return UsageError{"unknown option " + argument};
     } else {
@@ -170,11 +159,11 @@ std::variant<RenderOptions, UsageError> ParseRenderOptions(
     return UsageError{"the field texts must come in groups of four: N A XMIN XMAX"};
 
   if (!format && options.ToStandardOutput())
-    return UsageError{"-o - needs --format png, ppm or svg"};
+    return UsageError{"-o - needs --format " + FormatNames()};
   if (!format) format = FormatOfFileName(options.outputPath);
   if (!format)
-    return UsageError{"the output file must end in .png, .ppm or .svg, or give --format"};
-  options.format = *format;
+    return UsageError{"the output file must end in " + FormatEndings() + ", or give --format"};
+  options.format = format;
 
   const std::int64_t width = scale.Apply(options.width);
   const std::int64_t height = scale.Apply(options.height);

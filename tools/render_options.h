@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "core/designed_picture_size.h"
+#include "writers/picture_formats.h"
 
 namespace grafolin {
-
-enum class OutputFormat { kPng, kPpm, kSvg };
 
 // What the command line of grafolin-render asks for.
 struct RenderOptions {
@@ -18,10 +17,10 @@ struct RenderOptions {
   int width = kDesignedPictureWidth;
   int height = kDesignedPictureHeight;
   double scale = 1.0;
-  std::optional<std::string> separator;  // one UTF-8 character; the locale's when not given
-  std::string outputPath;                // "-" for standard output
-  OutputFormat format = OutputFormat::kPng;
-  std::vector<std::string> fieldTexts;  // n, a, Xmin, Xmax of each Draw in turn
+  std::optional<std::string> separator;   // one UTF-8 character; the locale's when not given
+  std::string outputPath;                 // "-" for standard output
+  const PictureFormat* format = nullptr;  // set unless help was asked for
+  std::vector<std::string> fieldTexts;    // n, a, Xmin, Xmax of each Draw in turn
   bool help = false;
 
   bool ToStandardOutput() const { return outputPath == "-"; }

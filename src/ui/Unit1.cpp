@@ -52,6 +52,7 @@ TForm1::TForm1(TForm2& Form2)
   Edit5 = controls.Get<TextField>("Edit5");
   Button4 = controls.Get<PushButton>("Button4");
   Edit2 = controls.Get<TextField>("Edit2");
+  saver_.emplace(obrazek->Picture());
   SetOpeningFocus(Edit1);
   obrazek->setAccessibleDescription(ToQString(kEmptyPictureDescription));
 
@@ -138,18 +139,17 @@ void TForm1::CopyPicture() {
 
 void TForm1::SavePicture() {
   if (!obrazek->ShowsDrawing()) return QApplication::beep();
-  QString filter = QStringLiteral("PNG (*.png)");
-  QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8("Uložit graf"),
-                                              QStringLiteral("graf.png"),
-                                              QStringLiteral("PNG (*.png);;SVG (*.svg)"), &filter);
+  const QStringList filters = PictureSaver::DialogFilters();
+  QString filter = filters.first();
+  QString path =
+      QFileDialog::getSaveFileName(this, QString::fromUtf8("Uložit graf"),
+                                   QStringLiteral("graf.png"), filters.join(";;"), &filter);
   // The focus comes back to this window, as after a message box, with or without a desktop
   // that would hand it back.
   activateWindow();
   if (path.isEmpty()) return;
-  const QString suffix = filter.startsWith(QLatin1String("SVG")) ? ".svg" : ".png";
-  if (!path.endsWith(".png", Qt::CaseInsensitive) && !path.endsWith(".svg", Qt::CaseInsensitive))
-    path += suffix;
-  if (!obrazek->SaveTo(path))
+  path = PictureSaver::WithEnding(path, filter);
+  if (!saver_->SaveTo(path))
     ShowMessage(QString::fromUtf8("Graf se nepodařilo uložit do souboru %1.").arg(path));
 }
 

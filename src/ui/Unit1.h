@@ -3,12 +3,14 @@
 
 #include <QAction>
 #include <QLabel>
+#include <optional>
 
 #include "core/graph_input.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/picture_view.h"
 #include "platform/widgets/push_button.h"
 #include "platform/widgets/text_field.h"
+#include "ui/picture_saver.h"
 
 class QMenuBar;
 class QSessionManager;
@@ -60,6 +62,8 @@ class TForm1 : public Form {
   void OnSessionEnd(QSessionManager& manager);
 
   TForm2& Form2_;
+  // Made with the picture, which the window's design builds.
+  std::optional<PictureSaver> saver_;
 };
 
 }  // namespace grafolin

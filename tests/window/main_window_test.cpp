@@ -16,19 +16,27 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <string>
 #include <variant>
 
+#include <sys/resource.h>
+
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
+#include "folder_contents.h"
 #include "modal_watcher.h"
 #include "platform/number_text/decimal_separator.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/qt_bridge.h"
 #include "qt_printers.h"
+#include "read_only_folder.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/form1_design.h"
@@ -56,6 +64,28 @@ struct SeenBox {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QStringList buttons;
   QString focused;
+};
+
+// Files this process writes can grow to no more than bytes, as on a disk that fills up there:
+// a write beyond fails, with SIGXFSZ ignored so that it does not end the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit limit = before_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  void (*handler_)(int);
+  rlimit before_;
 };
 
 class MainWindowTest : public testing::Test {
@@ -198,6 +228,29 @@ class MainWindowTest : public testing::Test {
   }
 
   QImage Raster() { return RasterImage(form_.obrazek->Picture().GetCanvas()); }
+
+  // Ctrl+S as a user saves: the name typed into the dialog, and OK to any message the save then
+  // shows, whose text it returns ("" when there is none).
+  QString SaveAs(const QString& name) {
+    QString message;
+    std::optional<ModalWatcher> afterTheDialog;
+    ModalWatcher dialog([&](QWidget* modal) {
+      auto* fileDialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(fileDialog, nullptr);
+      auto* edit = fileDialog->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(edit, nullptr);
+      edit->setText(name);
+      QTest::keyClick(edit, Qt::Key_Return);
+      afterTheDialog.emplace([&](QWidget* box) {
+        if (auto* messageBox = qobject_cast<QMessageBox*>(box)) message = messageBox->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+      });
+    });
+    QTest::keyClick(form_.Button1, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(dialog.Acted());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form_));
+    return message;
+  }
 
   TForm2 about_;
   TForm1 form_{about_};
@@ -720,6 +773,71 @@ TEST_F(MainWindowTest, CtrlCAndCtrlSWithNothingDrawnDoNothing) {
       EXPECT_TRUE(clipboard->image().isNull());
     }
   }
+}
+
+// A save that fails, however far it got, says so and leaves the file it would have replaced as
+// it was, and nothing beside it. The name goes into the dialog without its ending, which the
+// window adds, so the dialog finds no file to ask about.
+TEST_F(MainWindowTest, AFailedSaveSaysSoAndLeavesTheOldFile) {
+  enum class Obstacle { kFullDisk, kDirectory, kReadOnlyFolder };
+  const struct {
+    const char* name;
+    Obstacle obstacle;
+  } cases[] = {
+      // A limit of 1024 bytes a file, which the 2.4 kB picture runs into midway, as into a full
+      // disk or a quota.
+      {"a full disk", Obstacle::kFullDisk},
+      {"a directory in the file's place", Obstacle::kDirectory},
+      // Last, as it is skipped where root can make no read-only mount.
+      {"a read-only folder", Obstacle::kReadOnlyFolder},
+  };
+  Click(form_.Button1);
+  QTemporaryDir dir;
+  const std::filesystem::path folder = dir.path().toStdString();
+  const std::filesystem::path target = folder / "graph.png";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(target);
+    if (c.obstacle == Obstacle::kDirectory) {
+      std::filesystem::create_directory(target);
+      std::ofstream(target / "inside.txt") << "kept";
+    } else {
+      std::ofstream(target) << "the picture saved before";
+    }
+    const auto before = FolderContents(folder);
+
+    QString message;
+    if (c.obstacle == Obstacle::kReadOnlyFolder) {
+      const ReadOnlyFolder readOnly(folder);
+      if (!readOnly.Failure().empty()) GTEST_SKIP() << readOnly.Failure();
+      message = SaveAs(dir.filePath("graph"));
+    } else if (c.obstacle == Obstacle::kFullDisk) {
+      const FileSizeLimit limit(1024);
+      message = SaveAs(dir.filePath("graph"));
+    } else {
+      message = SaveAs(dir.filePath("graph"));
+    }
+    EXPECT_EQ(message, QString::fromUtf8("Graf se nepodařilo uložit do souboru %1.")
+                           .arg(dir.filePath("graph.png")));
+    EXPECT_EQ(FolderContents(folder), before);
+  }
+}
+
+// As an editor saves: the link stays as it was, and the file it leads to, through a relative
+// link into another folder, gets the new picture.
+TEST_F(MainWindowTest, ASaveThroughASymbolicLinkReplacesItsTarget) {
+  Click(form_.Button1);
+  QTemporaryDir dir;
+  const std::filesystem::path folder = dir.path().toStdString();
+  std::filesystem::create_directory(folder / "kept");
+  std::ofstream(folder / "kept" / "graph.png") << "the picture saved before";
+  std::filesystem::create_symlink("kept/graph.png", folder / "link.png");
+
+  EXPECT_EQ(SaveAs(dir.filePath("link")), "");
+  const auto after = FolderContents(folder);
+  ASSERT_EQ(after.size(), 3u) << "kept, kept/graph.png and link.png, nothing else";
+  EXPECT_EQ(after.at("link.png"), "link to kept/graph.png");
+  EXPECT_EQ(after.at("kept/graph.png").rfind("\x89PNG\r\n\x1A\n", 0), 0u);
 }
 
 }  // namespace

@@ -5,12 +5,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
 #include "platform/widgets/qt_bridge.h"
 #include "platform/widgets/readable_text_color.h"
-#include "writers/png_writer.h"
 
 namespace grafolin {
 
@@ -32,10 +29,7 @@ Picture MakePicture(const QWidget& parent, QSize control) {
 }  // namespace
 
 PictureView::PictureView(QWidget* parent, QRect geometry)
-    : QWidget(parent),
-      picture_(MakePicture(*parent, geometry.size())),
-      vectors_(picture_.Width(), picture_.Height()) {
-  picture_.SetRecorder(&vectors_);
+    : QWidget(parent), picture_(MakePicture(*parent, geometry.size())) {
   setGeometry(geometry);
   setEnabled(false);
 }
@@ -50,15 +44,6 @@ void PictureView::Refresh() {
 
 void PictureView::CopyToClipboard() {
   QGuiApplication::clipboard()->setImage(RasterImage(picture_.GetCanvas()).copy());
-}
-
-bool PictureView::SaveTo(const QString& path) {
-  std::ofstream out(std::filesystem::path(path.toStdU16String()), std::ios::binary);
-  const bool written = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)
-                           ? vectors_.Write(out)
-                           : WritePng(picture_.GetCanvas(), out);
-  out.close();
-  return written && !out.fail();
 }
 
 // The painter maps logical pixels onto the screen's by the device pixel ratio, and the

@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include "platform/raster/picture.h"
-#include "writers/svg_recorder.h"
 
 namespace grafolin {
 
@@ -19,7 +18,6 @@ class PictureView : public QWidget {
  public:
   PictureView(QWidget* parent, QRect geometry);
 
-  // Everything drawn on the picture is also kept as vectors, for saving as SVG.
   grafolin::Picture& Picture() { return picture_; }
   // Brings the screen up to date with the picture after it was drawn on, shown or hidden.
   void Refresh();
@@ -28,9 +26,6 @@ class PictureView : public QWidget {
   bool ShowsDrawing() const { return picture_.Visible() && picture_.HasRaster(); }
   // Puts the raster, at its screen pixels, on the clipboard.
   void CopyToClipboard();
-  // Writes the drawing to path: SVG when the name ends in ".svg", PNG otherwise. False when
-  // the file cannot be written.
-  bool SaveTo(const QString& path);
 
   // Screen pixels per designed pixel: the device pixel ratio times the font density over 96
   // dots per inch.
@@ -41,7 +36,6 @@ class PictureView : public QWidget {
 
  private:
   grafolin::Picture picture_;
-  SvgRecorder vectors_;
 };
 
 }  // namespace grafolin

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#include "writers/picture_formats.h"
+
+#include <algorithm>
+
+#include "writers/png_writer.h"
+#include "writers/ppm_writer.h"
+
+namespace grafolin {
+namespace {
+
+// Every format, each once: the one place a new format is added, with its writer.
+constexpr PictureFormat kFormats[] = {
+    {"png", ".png", false,
+     [](const Drawing& drawing, std::ostream& out) { return WritePng(drawing.raster, out); }},
+    {"ppm", ".ppm", false,
+     [](const Drawing& drawing, std::ostream& out) { return WritePpm(drawing.raster, out); }},
+    {"svg", ".svg", true,
+     [](const Drawing& drawing, std::ostream& out) { return drawing.vectors->Write(out); }},
+};
+
+char LowerCase(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return LowerCase(x) == LowerCase(y); });
+}
+
+std::string Listed(std::string_view PictureFormat::*part) {
+  std::string list;
+  for (std::size_t i = 0; i < std::size(kFormats); ++i) {
+    if (i > 0) list += i + 1 == std::size(kFormats) ? " or " : ", ";
+    list += kFormats[i].*part;
+  }
+  return list;
+}
+
+}  // namespace
+
+const PictureFormat* FormatNamed(std::string_view name) {
+  for (const PictureFormat& format : kFormats)
+    if (SameLetters(format.name, name)) return &format;
+  return nullptr;
+}
+
+const PictureFormat* FormatOfFileName(std::string_view fileName) {
+  for (const PictureFormat& format : kFormats) {
+    if (fileName.size() >= format.ending.size() &&
+        SameLetters(format.ending, fileName.substr(fileName.size() - format.ending.size())))
+      return &format;
+  }
+  return nullptr;
+}
+
+std::string FormatNames() {
+  return Listed(&PictureFormat::name);
+}
+
+std::string FormatEndings() {
+  return Listed(&PictureFormat::ending);
+}
+
+}  // namespace grafolin

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "folder_contents.h"
+#include "png_reading.h"
+#include "read_only_folder.h"
+#include "run_process.h"
+#include "scratch_directory.h"
+
+namespace grafolin {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kGraph = {"2", "1", "-3", "3"};
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The renderer's output to a named file: a picture replaces the file there only once it is
+// whole, so no failure, however far the writing got, costs the old file or leaves anything
+// beside it. The pictures go to a folder of their own, apart from the renderer's captured
+// output.
+class OutputFileTest : public testing::Test {
+ protected:
+  void SetUp() override { fs::create_directory(folder_); }
+
+  // Through the shell, which can set a limit for the renderer first.
+  ProcessRun Render(const std::string& output, const std::string& shellPrefix = "") const {
+    std::vector<std::string> arguments = {"-c", shellPrefix + "exec \"$0\" \"$@\"",
+                                          GRAFOLIN_RENDER_PATH, "-o", output};
+    arguments.insert(arguments.end(), kGraph.begin(), kGraph.end());
+    return RunProcess("/bin/sh", arguments, dir_.Path());
+  }
+
+  ScratchDirectory dir_;
+  const fs::path folder_ = dir_.Path() / "pictures";
+};
+
+TEST_F(OutputFileTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
+  enum class Obstacle { kFullDisk, kDirectory, kReadOnlyFolder };
+  const struct {
+    const char* name;
+    Obstacle obstacle;
+    const char* reason;
+  } cases[] = {
+      // A limit of 1024 bytes a file (ulimit -f 2, in 512-byte blocks), which the 2.4 kB
+      // picture runs into midway, as into a full disk or a quota.
+      {"a full disk", Obstacle::kFullDisk, "File too large"},
+      {"a directory in the file's place", Obstacle::kDirectory, "Is a directory"},
+      // Last, as it is skipped where root can make no read-only mount.
+      {"a read-only folder", Obstacle::kReadOnlyFolder, "Read-only file system"},
+  };
+  const std::string target = (folder_ / "graph.png").string();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(target);
+    if (c.obstacle == Obstacle::kDirectory) {
+      fs::create_directory(target);
+      WriteFile(fs::path(target) / "inside.txt", "kept");
+    } else {
+      WriteFile(target, "the picture saved before");
+    }
+    const auto before = FolderContents(folder_);
+
+    ProcessRun run;
+    if (c.obstacle == Obstacle::kReadOnlyFolder) {
+      const ReadOnlyFolder readOnly(folder_);
+      if (!readOnly.Failure().empty()) GTEST_SKIP() << readOnly.Failure();
+      run = Render(target);
+    } else {
+      run = Render(target, c.obstacle == Obstacle::kFullDisk ? "ulimit -f 2 && " : "");
+    }
+    EXPECT_EQ(run.exitCode, 1);
+    const std::string reason =
+        geteuid() != 0 && c.obstacle == Obstacle::kReadOnlyFolder ? "Permission denied" : c.reason;
+    EXPECT_EQ(run.errors, "grafolin-render: cannot write " + target + ": " + reason + "\n");
+    EXPECT_EQ(FolderContents(folder_), before);
+  }
+}
+
+// As an editor saves: the link stays as it was, and the file it leads to, through a relative
+// link into another folder, gets the new picture.
+TEST_F(OutputFileTest, AWriteThroughASymbolicLinkReplacesItsTarget) {
+  fs::create_directory(folder_ / "kept");
+  WriteFile(folder_ / "kept" / "graph.png", "the picture saved before");
+  fs::create_symlink("kept/graph.png", folder_ / "link.png");
+
+  const ProcessRun run = Render((folder_ / "link.png").string());
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  ASSERT_TRUE(fs::is_symlink(folder_ / "link.png"));
+  EXPECT_EQ(fs::read_symlink(folder_ / "link.png"), "kept/graph.png");
+  EXPECT_TRUE(ReadPng(ReadFile(folder_ / "kept" / "graph.png")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "kept"), fs::directory_iterator()), 1);
+}
+
+// A new file gets the mode any new file gets under the umask; a file replaced keeps its own.
+TEST_F(OutputFileTest, TheFileHasTheModeANewOrTheReplacedFileWouldHave) {
+  const struct {
+    const char* name;
+    bool replaces;
+    fs::perms mode;
+  } cases[] = {
+      {"new, under umask 027", false, fs::perms(0640)},
+      {"replacing a file of mode 0604", true, fs::perms(0604)},
+  };
+  const mode_t umaskBefore = umask(027);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path target = folder_ / "graph.png";
+    fs::remove(target);
+    if (c.replaces) {
+      WriteFile(target, "the picture saved before");
+      fs::permissions(target, c.mode);
+    }
+    const ProcessRun run = Render(target.string());
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(fs::status(target).permissions(), c.mode);
+  }
+  umask(umaskBefore);
+}
+
+// A device takes the picture as it is and stays a device: a file renamed over it would end it
+// being one (for /dev/null, for everyone on the machine).
+TEST_F(OutputFileTest, ADeviceIsWrittenIntoNotReplaced) {
+  const fs::path null = folder_ / "null.png";
+  if (mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+    GTEST_SKIP() << "making a null device here needs root";
+  if (!std::ofstream(null)) GTEST_SKIP() << "the temporary folder's file system allows no devices";
+  const ProcessRun run = Render(null.string());
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_TRUE(fs::is_character_file(null));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+// Standard output onto a full device fails in each format: status 1 and the reason.
+TEST_F(OutputFileTest, AFullStandardOutputIsAnError) {
+  for (const char* format : {"png", "ppm", "svg"}) {
+    SCOPED_TRACE(format);
+    std::vector<std::string> arguments = {
+        "-c", "exec \"$0\" \"$@\" > /dev/full", GRAFOLIN_RENDER_PATH, "--format", format, "-o",
+        "-"};
+    arguments.insert(arguments.end(), kGraph.begin(), kGraph.end());
+    const ProcessRun run = RunProcess("/bin/sh", arguments, dir_.Path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors,
+              "grafolin-render: cannot write to standard output: No space left on device\n");
+  }
+}
+
+}  // namespace
+}  // namespace grafolin
