@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 
+#include "core/graph_history.h"
 #include "core/graph_input.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/picture_view.h"
@@ -60,6 +61,7 @@ class TForm1 : public Form {
   void OnSessionEnd(QSessionManager& manager);
 
   TForm2& Form2_;
+  GraphHistory history_;
 };
 
 }  // namespace grafolin
