@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
+#include "core/command_line_fields.h"
 #include "platform/utf8_decoder.h"
 
 namespace grafolin {
@@ -120,11 +122,11 @@ std::variant<RenderOptions, UsageError> ParseRenderOptions(
   RenderOptions options;
   Scale scale;
   std::optional<OutputFormat> format;
-  bool onlyFieldsFollow = false;
+  CommandLineFields fields;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if (onlyFieldsFollow) {
-      options.fieldTexts.push_back(argument);
+    if (fields.OptionsEnded()) {
+      fields.Take(argument);
       continue;
     }
     const auto value = [&]() -> std::optional<std::string> {
@@ -133,8 +135,6 @@ std::variant<RenderOptions, UsageError> ParseRenderOptions(
     };
     if (argument == "-h" || argument == "--help") {
       options.help = true;
-    } else if (argument == "--") {
-      onlyFieldsFollow = true;
     } else if (argument == "-o" || argument == "--output") {
       const std::optional<std::string> path = value();
       if (!path || path->empty()) return UsageError{argument + " needs a file"};
@@ -158,16 +158,16 @@ std::variant<RenderOptions, UsageError> ParseRenderOptions(
       const std::optional<std::string> text = value();
       format = text ? FormatNamed(*text) : std::nullopt;
       if (!format) return UsageError{"--format needs png, ppm or svg"};
-    } else if (argument.starts_with("--")) {
-      return UsageError{"unknown option " + argument};
-    } else {
-      options.fieldTexts.push_back(argument);
+    } else if (std::optional<std::string> error = fields.Take(argument)) {
+      return UsageError{*error};
     }
   }
   if (options.help) return options;
   if (options.outputPath.empty()) return UsageError{"no output file given (-o FILE)"};
-  if (options.fieldTexts.empty() || options.fieldTexts.size() % 4 != 0)
-    return UsageError{"the field texts must come in groups of four: N A XMIN XMAX"};
+  auto groups = fields.Groups();
+  if (auto* error = std::get_if<std::string>(&groups)) return UsageError{*error};
+  options.groups = std::move(std::get<std::vector<GraphTexts>>(groups));
+  if (options.groups.empty()) return UsageError{kFieldGroupsUsage};
 
   if (!format && options.ToStandardOutput())
     return UsageError{"-o - needs --format png, ppm or svg"};

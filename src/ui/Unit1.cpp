@@ -81,16 +81,32 @@ TextField* TForm1::Field(InputField field) const {
   return Edit1;
 }
 
-// Draw: nothing of the graph shows until the drawing has finished, and if a fault ends it the
-// part already drawn shows all the same, before the application reports the fault.
 void TForm1::Button1Click() {
+  DrawFromTheFields();
+}
+
+void TForm1::DrawGroups(const std::vector<GraphTexts>& groups) {
+  for (const auto& [n, a, Xmin, Xmax] : groups) {
+    Edit1->setText(ToQString(n));
+    Edit2->setText(ToQString(a));
+    Edit4->setText(ToQString(Xmin));
+    Edit5->setText(ToQString(Xmax));
+    bool drawnWhole = false;
+    Application::Dispatch([&] { drawnWhole = DrawFromTheFields(); });
+    if (!drawnWhole) return;
+  }
+}
+
+// Nothing of the graph shows until the drawing has finished, and if a fault ends it the part
+// already drawn shows all the same, before the application reports the fault.
+bool TForm1::DrawFromTheFields() {
   const GraphTexts texts{ToUtf8(Edit1->text()), ToUtf8(Edit2->text()), ToUtf8(Edit4->text()),
                          ToUtf8(Edit5->text())};
   const DrawOutcome outcome = DrawFromFields(texts, obrazek->Picture(), history_);
   if (const auto* rejection = std::get_if<InputRejection>(&outcome)) {
     Field(rejection->focus)->setFocus(Qt::OtherFocusReason);
     ShowMessage(ToQString(rejection->message));
-    return;
+    return false;
   }
   if (const GraphDrawn* graph = GraphOf(outcome)) {
     obrazek->setAccessibleDescription(ToQString(DescribeGraph(*graph)));
@@ -99,6 +115,7 @@ void TForm1::Button1Click() {
     Announce(*this, obrazek->accessibleDescription());
   }
   if (const auto* stopped = std::get_if<DrawStopped>(&outcome)) throw stopped->fault;
+  return true;
 }
 
 // Clear whitens the whole raster, whatever the window's size, so that no piece of an old
