@@ -142,6 +142,22 @@ EMSCRIPTEN_KEEPALIVE void grafolin_clear() {
   page.description = kEmptyPictureDescription;
 }
 
+// The graphs drawn since the last Clear, which the page keeps in its address: how many, and the
+// UTF-8 bytes of each one's field texts (0 n, 1 a, 2 Xmin, 3 Xmax), which may hold NUL.
+EMSCRIPTEN_KEEPALIVE int grafolin_graph_count() {
+  return static_cast<int>(ThePage().history.graphs.Graphs().size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* grafolin_graph_text(int graph, int field) {
+  const GraphTexts& texts = ThePage().history.graphs.Graphs().at(static_cast<std::size_t>(graph));
+  return texts.at(static_cast<std::size_t>(field)).data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t grafolin_graph_text_length(int graph, int field) {
+  const GraphTexts& texts = ThePage().history.graphs.Graphs().at(static_cast<std::size_t>(graph));
+  return texts.at(static_cast<std::size_t>(field)).size();
+}
+
 // The picture's description for screen readers after the last Draw or Clear (UTF-8).
 EMSCRIPTEN_KEEPALIVE const char* grafolin_picture_description() {
   return ThePage().description.c_str();
