@@ -3,8 +3,13 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
+#include "core/command_line_fields.h"
 #include "platform/widgets/application.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -12,16 +17,27 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: grafolin [--help] [--version] [Qt options]\n"
+    "Usage: grafolin [--help] [--version] [Qt options] [N A XMIN XMAX ...]\n"
     "Opens the Grafolin window, which draws graphs of y = a*x^n: type n, a, Xmin and Xmax and\n"
     "press \"Kreslení\". In the window Ctrl+C copies the picture, Ctrl+S saves it as PNG or\n"
     "SVG, and Alt+O opens \"O programu\".\n"
+    "Each group of four texts N A XMIN XMAX is typed into the fields and drawn as the window\n"
+    "opens, in order, as grafolin-render reads them (-3 is a text, not an option; -- ends the\n"
+    "options); a group that is rejected or faults is reported, and the ones after it are not\n"
+    "drawn.\n"
     "\n"
     "  -h, --help   show this help and exit\n"
     "  --version    show the version and exit\n"
     "\n"
     "Qt's own options, such as -display DISPLAY, -platform NAME or -style STYLE, work too.\n"
     "Without a display, grafolin-render draws the same pictures into files.\n";
+
+// The arguments before "--", which are all that can be options, ours or Qt's.
+int OptionsEnd(int argc, char** argv) {
+  int end = 1;
+  while (end < argc && std::string_view(argv[end]) != "--") ++end;
+  return end;
+}
 
 bool HasArgument(int argc, char** argv, std::initializer_list<std::string_view> names) {
   for (int i = 1; i < argc; ++i) {
@@ -61,29 +77,53 @@ void EndWithoutPlatform(QtMsgType type, const QMessageLogContext& context, const
   if (QtHandler()) QtHandler()(type, context, text);
 }
 
+// The graphs asked for: the arguments Qt left of those it was given, then those after "--".
+std::variant<std::vector<grafolin::GraphTexts>, std::string> GroupsAskedFor(int qtArgc,
+                                                                            char** qtArgv, int argc,
+                                                                            char** argv,
+                                                                            int optionsEnd) {
+  grafolin::CommandLineFields fields;
+  std::vector<std::string> arguments(qtArgv + 1, qtArgv + qtArgc);
+  arguments.insert(arguments.end(), argv + optionsEnd, argv + argc);
+  for (const std::string& argument : arguments) {
+    if (std::optional<std::string> error = fields.Take(argument)) return *error;
+  }
+  return fields.Groups();
+}
+
 }  // namespace
 
-// --help and --version are answered before Qt starts, so they work without a display; every
-// other argument is Qt's.
+// --help and --version are answered before Qt starts, so they work without a display. Qt is
+// given the arguments before "--" only, so that no field text after it is taken for one of its
+// options; what it does not take as its own is the graphs to draw.
 int main(int argc, char** argv) {
-  if (HasArgument(argc, argv, {"-h", "--help"})) {
+  const int optionsEnd = OptionsEnd(argc, argv);
+  if (HasArgument(optionsEnd, argv, {"-h", "--help"})) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  if (HasArgument(argc, argv, {"--version"})) {
+  if (HasArgument(optionsEnd, argv, {"--version"})) {
     std::puts("grafolin " GRAFOLIN_VERSION);
     return 0;
   }
-  if (!DisplayAvailable(argc, argv)) {
+  if (!DisplayAvailable(optionsEnd, argv)) {
     std::fputs(
         "grafolin: needs a graphical display and none is set (DISPLAY, WAYLAND_DISPLAY); "
         "grafolin-render draws the same pictures into files without one\n",
         stderr);
     return 1;
   }
+  std::vector<char*> qtArguments(argv, argv + optionsEnd);
+  qtArguments.push_back(nullptr);
+  int qtArgc = optionsEnd;
   QtHandler() = qInstallMessageHandler(EndWithoutPlatform);
-  grafolin::Application application(argc, argv);
+  grafolin::Application application(qtArgc, qtArguments.data());
   qInstallMessageHandler(QtHandler());
+  const auto groups = GroupsAskedFor(qtArgc, qtArguments.data(), argc, argv, optionsEnd);
+  if (const auto* error = std::get_if<std::string>(&groups)) {
+    std::fprintf(stderr, "grafolin: %s (grafolin --help)\n", error->c_str());
+    return 1;
+  }
   QIcon icon;  // the desktop's icon for the program, at each size it is drawn in
   for (QDirIterator it(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
        it.hasNext();)
@@ -92,5 +132,6 @@ int main(int argc, char** argv) {
   grafolin::TForm2 Form2;
   grafolin::TForm1 Form1(Form2);
   Form1.show();
+  Form1.DrawGroups(std::get<std::vector<grafolin::GraphTexts>>(groups));
   return application.exec();
 }

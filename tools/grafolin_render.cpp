@@ -50,10 +50,10 @@ bool WritePicture(const RenderOptions& options, const Canvas& canvas, const SvgR
 }
 
 int DrawAndWrite(const RenderOptions& options, Picture& picture, const SvgRecorder* svg) {
-  const std::vector<std::string>& f = options.fieldTexts;
-  for (std::size_t first = 0, group = 1; first < f.size(); first += 4, ++group) {
-    const DrawOutcome outcome =
-        DrawFromFields({f[first], f[first + 1], f[first + 2], f[first + 3]}, picture);
+  std::size_t group = 0;
+  for (const auto& [n, a, Xmin, Xmax] : options.groups) {
+    ++group;
+    const DrawOutcome outcome = DrawFromFields({n, a, Xmin, Xmax}, picture);
     if (const auto* rejection = std::get_if<InputRejection>(&outcome)) {
       Err() << "group " << group << ": " << rejection->message << '\n';
       return kRejected;

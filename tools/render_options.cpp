@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
+#include "core/command_line_fields.h"
 #include "platform/utf8_decoder.h"
 
 namespace grafolin {
@@ -109,11 +111,11 @@ std::variant<RenderOptions, UsageError> ParseRenderOptions(
   RenderOptions options;
   Scale scale;
   const PictureFormat* format = nullptr;
-  bool onlyFieldsFollow = false;
+  CommandLineFields fields;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if (onlyFieldsFollow) {
-      options.fieldTexts.push_back(argument);
+    if (fields.OptionsEnded()) {
+      fields.Take(argument);
       continue;
     }
     const auto value = [&]() -> std::optional<std::string> {
@@ -122,8 +124,6 @@ std::variant<RenderOptions, UsageError> ParseRenderOptions(
     };
     if (argument == "-h" || argument == "--help") {
       options.help = true;
-    } else if (argument == "--") {
-      onlyFieldsFollow = true;
     } else if (argument == "-o" || argument == "--output") {
       const std::optional<std::string> path = value();
       if (!path || path->empty()) return UsageError{argument + " needs a file"};
@@ -147,16 +147,16 @@ std::variant<RenderOptions, UsageError> ParseRenderOptions(
       const std::optional<std::string> text = value();
       format = text ? FormatNamed(*text) : nullptr;
       if (!format) return UsageError{"--format needs " + FormatNames()};
-    } else if (argument.starts_with("--")) {
-      return UsageError{"unknown option " + argument};
-    } else {
-      options.fieldTexts.push_back(argument);
+    } else if (std::optional<std::string> error = fields.Take(argument)) {
+      return UsageError{*error};
     }
   }
   if (options.help) return options;
   if (options.outputPath.empty()) return UsageError{"no output file given (-o FILE)"};
-  if (options.fieldTexts.empty() || options.fieldTexts.size() % 4 != 0)
-    return UsageError{"the field texts must come in groups of four: N A XMIN XMAX"};
+  auto groups = fields.Groups();
+  if (auto* error = std::get_if<std::string>(&groups)) return UsageError{*error};
+  options.groups = std::move(std::get<std::vector<GraphTexts>>(groups));
+  if (options.groups.empty()) return UsageError{kFieldGroupsUsage};
 
   if (!format && options.ToStandardOutput())
     return UsageError{"-o - needs --format " + FormatNames()};

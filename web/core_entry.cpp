@@ -10,7 +10,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -20,6 +19,7 @@
 
 #include "core/graph_commands.h"
 #include "core/graph_description.h"
+#include "core/graph_history.h"
 #include "platform/number_text/decimal_separator.h"
 
 namespace {
@@ -29,20 +29,17 @@ using namespace grafolin;
 // What a Draw ended with; the numbers are the page's too.
 enum class PageDrawOutcome : int { Drawn = 0, Rejected = 1, Fault = 2 };
 
-using Fields = std::array<std::string, 4>;  // n, a, Xmin, Xmax
-
 // What the picture went through since it was last whitened, for drawing it again at a new size.
 struct PictureHistory {
   bool cleared = false;
   // The labels' colour when it was whitened: the first graph's labels take the window's text
   // colour, later ones black, and Clear does not change that.
   Color fontColorWhenCleared = kBlack;
-  // Every Draw since then that drew something, a part cut short by a fault included.
-  std::vector<Fields> graphs;
+  GraphHistory graphs;
 };
 
 struct Page {
-  Fields fieldTexts;
+  GraphTexts fieldTexts;
   std::optional<Picture> picture;
   Color windowTextColor = kBlack;
   PictureHistory history;
@@ -101,7 +98,7 @@ EMSCRIPTEN_KEEPALIVE void grafolin_resize_picture(int width, int height, double 
     ClearPicture(picture);
     picture.GetCanvas().SetFontColor(page.history.fontColorWhenCleared);
   }
-  for (const auto& [n, a, Xmin, Xmax] : page.history.graphs)
+  for (const auto& [n, a, Xmin, Xmax] : page.history.graphs.Graphs())
     DrawFromFields({n, a, Xmin, Xmax}, picture);
   picture.SetVisible(visible);
 }
@@ -122,21 +119,14 @@ EMSCRIPTEN_KEEPALIVE char* grafolin_field_buffer(int field, std::size_t length) 
 // is left alone; on a fault it holds what was drawn before the fault.
 EMSCRIPTEN_KEEPALIVE int grafolin_draw() {
   Page& page = ThePage();
-  const auto& [n, a, Xmin, Xmax] = page.fieldTexts;
-  const DrawOutcome outcome = DrawFromFields({n, a, Xmin, Xmax}, *page.picture);
+  const DrawOutcome outcome = DrawFromFields(page.fieldTexts, *page.picture, page.history.graphs);
   if (const auto* rejection = std::get_if<InputRejection>(&outcome)) {
     page.message = rejection->message;
     page.focus = rejection->focus;
     return static_cast<int>(PageDrawOutcome::Rejected);
   }
-  const auto* stopped = std::get_if<DrawStopped>(&outcome);
-  const GraphDrawn* graph =
-      stopped ? (stopped->graph ? &*stopped->graph : nullptr) : &std::get<GraphDrawn>(outcome);
-  if (graph) {
-    page.description = DescribeGraph(*graph);
-    page.history.graphs.push_back(page.fieldTexts);
-  }
-  if (stopped) {
+  if (const GraphDrawn* graph = GraphOf(outcome)) page.description = DescribeGraph(*graph);
+  if (const auto* stopped = std::get_if<DrawStopped>(&outcome)) {
     page.message = stopped->fault.what();
     return static_cast<int>(PageDrawOutcome::Fault);
   }
@@ -146,10 +136,26 @@ EMSCRIPTEN_KEEPALIVE int grafolin_draw() {
 // The whole raster turns white and the picture is hidden until the next Draw.
 EMSCRIPTEN_KEEPALIVE void grafolin_clear() {
   Page& page = ThePage();
-  ClearPicture(*page.picture);
-  page.history = {
-      .cleared = true, .fontColorWhenCleared = page.picture->GetCanvas().FontColor(), .graphs = {}};
+  ClearPicture(*page.picture, page.history.graphs);
+  page.history.cleared = true;
+  page.history.fontColorWhenCleared = page.picture->GetCanvas().FontColor();
   page.description = kEmptyPictureDescription;
+}
+
+// The graphs drawn since the last Clear, which the page keeps in its address: how many, and the
+// UTF-8 bytes of each one's field texts (0 n, 1 a, 2 Xmin, 3 Xmax), which may hold NUL.
+EMSCRIPTEN_KEEPALIVE int grafolin_graph_count() {
+  return static_cast<int>(ThePage().history.graphs.Graphs().size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* grafolin_graph_text(int graph, int field) {
+  const GraphTexts& texts = ThePage().history.graphs.Graphs().at(static_cast<std::size_t>(graph));
+  return texts.at(static_cast<std::size_t>(field)).data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t grafolin_graph_text_length(int graph, int field) {
+  const GraphTexts& texts = ThePage().history.graphs.Graphs().at(static_cast<std::size_t>(graph));
+  return texts.at(static_cast<std::size_t>(field)).size();
 }
 
 // The picture's description for screen readers after the last Draw or Clear (UTF-8).

@@ -23,6 +23,12 @@ DrawOutcome DrawFromFields(const FieldTexts& texts, Picture& picture) {
   }
 }
 
+const GraphDrawn* GraphOf(const DrawOutcome& outcome) {
+  if (const auto* stopped = std::get_if<DrawStopped>(&outcome))
+    return stopped->graph ? &*stopped->graph : nullptr;
+  return std::get_if<GraphDrawn>(&outcome);
+}
+
 void ClearPicture(Picture& picture) {
   picture.GetCanvas().Clear();
   picture.SetVisible(false);

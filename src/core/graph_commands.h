@@ -34,6 +34,9 @@ struct DrawStopped {
 
 using DrawOutcome = std::variant<GraphDrawn, InputRejection, DrawStopped>;
 
+// The graph a Draw drew, whole or cut short by a fault; none when nothing was drawn.
+const GraphDrawn* GraphOf(const DrawOutcome& outcome);
+
 // The Draw command, the same in every face: the four texts are read and checked, and their
 // graph is drawn over what the picture holds, at the picture's size. A rejection leaves the
 // picture alone.

@@ -7,7 +7,6 @@
 #include <QSessionManager>
 #include <QShortcut>
 
-#include "core/graph_commands.h"
 #include "core/graph_description.h"
 #include "platform/number_text/decimal_separator.h"
 #include "platform/widgets/accessibility.h"
@@ -83,33 +82,47 @@ TextField* TForm1::Field(InputField field) const {
   return Edit1;
 }
 
-// Draw: nothing of the graph shows until the drawing has finished, and if a fault ends it the
-// part already drawn shows all the same, before the application reports the fault.
 void TForm1::Button1Click() {
-  const std::string n = ToUtf8(Edit1->text()), a = ToUtf8(Edit2->text()),
-                    Xmin = ToUtf8(Edit4->text()), Xmax = ToUtf8(Edit5->text());
-  const DrawOutcome outcome = DrawFromFields({n, a, Xmin, Xmax}, obrazek->Picture());
+  DrawFromTheFields();
+}
+
+void TForm1::DrawGroups(const std::vector<GraphTexts>& groups) {
+  for (const auto& [n, a, Xmin, Xmax] : groups) {
+    Edit1->setText(ToQString(n));
+    Edit2->setText(ToQString(a));
+    Edit4->setText(ToQString(Xmin));
+    Edit5->setText(ToQString(Xmax));
+    bool drawnWhole = false;
+    Application::Dispatch([&] { drawnWhole = DrawFromTheFields(); });
+    if (!drawnWhole) return;
+  }
+}
+
+// Nothing of the graph shows until the drawing has finished, and if a fault ends it the part
+// already drawn shows all the same, before the application reports the fault.
+bool TForm1::DrawFromTheFields() {
+  const GraphTexts texts{ToUtf8(Edit1->text()), ToUtf8(Edit2->text()), ToUtf8(Edit4->text()),
+                         ToUtf8(Edit5->text())};
+  const DrawOutcome outcome = DrawFromFields(texts, obrazek->Picture(), history_);
   if (const auto* rejection = std::get_if<InputRejection>(&outcome)) {
     Field(rejection->focus)->setFocus(Qt::OtherFocusReason);
     ShowMessage(ToQString(rejection->message));
-    return;
+    return false;
   }
-  const auto* stopped = std::get_if<DrawStopped>(&outcome);
-  const GraphDrawn* graph =
-      stopped ? (stopped->graph ? &*stopped->graph : nullptr) : &std::get<GraphDrawn>(outcome);
-  if (graph) {
+  if (const GraphDrawn* graph = GraphOf(outcome)) {
     obrazek->setAccessibleDescription(ToQString(DescribeGraph(*graph)));
     obrazek->update();
     // The result is spoken where the user is, on the button, not only kept on the picture.
     Announce(*this, obrazek->accessibleDescription());
   }
-  if (stopped) throw stopped->fault;
+  if (const auto* stopped = std::get_if<DrawStopped>(&outcome)) throw stopped->fault;
+  return true;
 }
 
 // Clear whitens the whole raster, whatever the window's size, so that no piece of an old
 // graph can come back with the next Draw.
 void TForm1::Button4Click() {
-  ClearPicture(obrazek->Picture());
+  ClearPicture(obrazek->Picture(), history_);
   obrazek->Refresh();
   obrazek->setAccessibleDescription(ToQString(kEmptyPictureDescription));
   Edit1->clear();

@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QLabel>
 #include <optional>
+#include <vector>
 
+#include "core/graph_history.h"
 #include "core/graph_input.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/picture_view.h"
@@ -49,12 +51,21 @@ class TForm1 : public Form {
   // program end.
   bool LogOutQuery();
 
+  // The graphs the picture shows since the last Clear, as their field texts.
+  const GraphHistory& History() const { return history_; }
+  // The graphs asked for on the command line, each group typed into the fields and drawn in
+  // turn; a rejection or fault is reported as Draw reports it, and ends the run.
+  void DrawGroups(const std::vector<GraphTexts>& groups);
+
  protected:
   bool FormCloseQuery() override;
   void changeEvent(QEvent* event) override;
 
  private:
   TextField* Field(InputField field) const;
+  // Draw from the fields; whether the graph was drawn whole. A fault is thrown on, after the
+  // part drawn before it is shown.
+  bool DrawFromTheFields();
   // Ctrl+C: the picture, at its screen pixels, to the clipboard.
   void CopyPicture();
   // Ctrl+S: the picture to a PNG or SVG file the user names.
@@ -64,6 +75,7 @@ class TForm1 : public Form {
   TForm2& Form2_;
   // Made with the picture, which the window's design builds.
   std::optional<PictureSaver> saver_;
+  GraphHistory history_;
 };
 
 }  // namespace grafolin

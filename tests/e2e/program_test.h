@@ -23,7 +23,7 @@ class ProgramTest : public testing::Test {
   virtual const XSession& Display() const = 0;
 
   // Starts the program in that environment, in a locale that writes a decimal point.
-  bool StartProgram(QProcessEnvironment environment);
+  bool StartProgram(QProcessEnvironment environment, const QStringList& arguments = {});
 
   QString Tool(const QStringList& arguments) const;
   void Keys(const QStringList& keys) const;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <QTemporaryDir>
 #include <optional>
 
 #include "core/draw_graph.h"
@@ -47,9 +48,9 @@ class WindowEndToEndTest : public ProgramTest {
 
   // Starts the program and waits until its window has the keyboard; empty when no window
   // appeared.
-  QString StartWindow() {
+  QString StartWindow(const QStringList& arguments = {}) {
     program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    if (!StartProgram(session_->Environment())) return {};
+    if (!StartProgram(session_->Environment(), arguments)) return {};
     const QStringList windows = WaitForWindows("^Grafolin$", 1);
     if (windows.isEmpty()) return {};
     Tool({"windowfocus", "--sync", windows.front()});
@@ -117,6 +118,53 @@ TEST_F(WindowEndToEndTest, DrawClearAndQuitInARealWindow) {
   ASSERT_TRUE(program_.waitForFinished(30000)) << "the program did not end";
   EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program_.exitCode(), 0);
+}
+
+// The picture grafolin-render draws for the arguments, in the locale the program runs in.
+QImage RenderedPicture(const QStringList& groups) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("graphs.png"));
+  QProcess render;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  render.setProcessEnvironment(environment);
+  render.start(QStringLiteral(GRAFOLIN_RENDER_PATH), QStringList{"-o", file, "--"} + groups);
+  render.waitForFinished(30000);
+  return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+// Qt takes its own options, a display's name among them, and leaves the groups, which are drawn as
+// the window opens, as the renderer draws them.
+TEST_F(WindowEndToEndTest, OpensWithTheGraphsOfItsCommandLine) {
+  const QStringList groups{"2", "1", "-3", "3", "3", "0.5", "-3", "3"};
+  const QString display = session_->Environment().value(QStringLiteral("DISPLAY"));
+  ASSERT_FALSE(StartWindow(QStringList{"-display", display, "-style", "fusion"} + groups).isEmpty())
+      << "no window appeared";
+  const QImage expected = RenderedPicture(groups);
+  ASSERT_FALSE(expected.isNull()) << "the renderer wrote no picture";
+  const std::optional<QPoint> picture = WaitForPicture(expected);
+  ASSERT_TRUE(picture.has_value()) << "no axis on the screen";
+  EXPECT_EQ(session_->Screenshot().copy(QRect(*picture, expected.size())), expected);
+}
+
+// Arguments that are no graphs end the program with one line and status 1, before any window.
+TEST_F(WindowEndToEndTest, ArgumentsThatAreNoGraphsAreAUsageError) {
+  const std::pair<QStringList, const char*> cases[] = {
+      {{"2", "1", "-3"},
+       "grafolin: the field texts must come in groups of four: N A XMIN XMAX (grafolin --help)\n"},
+      {{"2", "1", "-3", "3", "3"},
+       "grafolin: the field texts must come in groups of four: N A XMIN XMAX (grafolin --help)\n"},
+      {{"--colour", "2", "1", "-3", "3"}, "grafolin: unknown option --colour (grafolin --help)\n"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    ASSERT_TRUE(StartProgram(session_->Environment(), arguments));
+    ASSERT_TRUE(program_.waitForFinished(30000)) << "the program did not end";
+    EXPECT_EQ(program_.exitCode(), 1);
+    // Qt may have warned about the session before it; the program's own line is the last.
+    const QString errors = QString::fromUtf8(program_.readAllStandardError());
+    EXPECT_TRUE(errors.endsWith(QString::fromUtf8(message))) << errors.toStdString();
+  }
 }
 
 // Chosen with Alt+O, the menu item is not left highlighted behind the About window, and

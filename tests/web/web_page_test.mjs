@@ -142,6 +142,14 @@ async function clickAndAnswered(page, selector) {
           !document.getElementById('obrazek').classList.contains('hidden'));
 }
 
+// The address that keeps the given groups of four field texts, as the page writes it.
+const linkTo = (groups) =>
+    `${site.url}#${groups.map((texts) => texts.map(encodeURIComponent).join(',')).join(';')}`;
+// The most graphs a link draws.
+const LINK_GRAPH_LIMIT = 100;
+
+async function openLink(page, groups) { await page.goto(linkTo(groups), {waitUntil: 'load'}); }
+
 // Closes the page as a user leaving it would; returns the questions the browser asked (each
 // answered "leave").
 async function leavePage(page) {
@@ -719,21 +727,31 @@ describe('the boxes', () => {
         assert.deepEqual(await leavePage(page), [], 'an ended page is left without a question');
       });
 
-  test('leaving the page with a graph on show asks the browser\'s question', async () => {
-    const {page, errors} = await freshPage();
-    await page.click('#Button1');
-    const asked = new Promise((resolve) => page.once('dialog', async (dialog) => {
-      await dialog.dismiss();
-      resolve(dialog.type());
-    }));
-    await page.close({runBeforeUnload: true});
-    assert.equal(await asked, 'beforeunload');
-    assert.equal(page.isClosed(), false, 'staying keeps the page');
+  test(
+      'leaving the page asks nothing while its address keeps the picture, and asks the ' +
+          'browser\'s question once it shows more graphs than a link draws',
+      async () => {
+        const kept = await freshPage();
+        await kept.page.click('#Button1');
+        assert.deepEqual(await leavePage(kept.page), [], 'the address keeps one graph');
+        assert.deepEqual(kept.errors, []);
 
-    await page.click('#Button4');
-    assert.deepEqual(await leavePage(page), [], 'a cleared picture lets the page go');
-    assert.deepEqual(errors, []);
-  });
+        const {page, errors} = await openPage(browser);
+        await openLink(page, Array(LINK_GRAPH_LIMIT).fill(Object.values(START)));
+        await page.waitForFunction(() => document.activeElement?.id === 'Edit1');
+        await page.click('#Button1');
+        const asked = new Promise((resolve) => page.once('dialog', async (dialog) => {
+          await dialog.dismiss();
+          resolve(dialog.type());
+        }));
+        await page.close({runBeforeUnload: true});
+        assert.equal(await asked, 'beforeunload');
+        assert.equal(page.isClosed(), false, 'staying keeps the page');
+
+        await page.click('#Button4');
+        assert.deepEqual(await leavePage(page), [], 'a cleared picture lets the page go');
+        assert.deepEqual(errors, []);
+      });
 
   test('a browser that cannot run the core says so once, and the commands do nothing', async () => {
     const {page, errors} = await openPage(browser);
@@ -752,6 +770,167 @@ describe('the boxes', () => {
     assert.deepEqual(errors, []);
     await page.close();
   });
+});
+
+describe('the link', () => {
+  test(
+      'after each Draw and Clear the address holds the graphs since the last Clear, and a ' +
+          'reload, the back button and the link opened elsewhere show the same picture',
+      async () => {
+        const {page, errors} = await freshPage();
+        const second = {n: ' $3', a: '0.5'};
+        const groups = [Object.values(START), Object.values({...START, ...second})];
+        await page.click('#Button1');
+        await setFields(page, second);
+        await page.click('#Button1');
+        const link = `${site.url}#2,1,-3,3;%20%243,0.5,-3,3`;
+        await waitFor(async () => page.url() === link, 'the address to hold both graphs');
+        const drawn = await canvasPicture(page);
+        assertSamePicture(drawn, renderedPicture(renderer, groups), 'drawn');
+
+        let elsewhere = null;
+        const ways = {
+          'a reload': async () => {
+            await page.reload({waitUntil: 'load'});
+            return page;
+          },
+          'the back button': async () => {
+            await page.goto('about:blank');
+            await page.goBack({waitUntil: 'load'});
+            return page;
+          },
+          'the link in another tab': async () => {
+            elsewhere = await openPage(browser);
+            await elsewhere.page.goto(link, {waitUntil: 'load'});
+            return elsewhere.page;
+          },
+        };
+        for (const [way, open] of Object.entries(ways)) {
+          const shown = await open();
+          await waitFor(
+              async () => firstDifference(await canvasPicture(shown), drawn) === null,
+              `the same picture after ${way}`);
+          assert.deepEqual(await fieldTexts(shown), {...START, ...second}, way);
+          assert.equal(await openDialogId(shown), null, way);
+          assert.equal(shown.url(), link, way);
+        }
+        assert.deepEqual(elsewhere.errors, []);
+        await elsewhere.page.close();
+
+        await page.bringToFront();
+        await page.click('#Button4');
+        await waitFor(async () => page.url() === site.url, 'the address to lose its graphs');
+        assert.deepEqual(errors, []);
+        await page.close();
+      });
+
+  test(
+      'a link is drawn in order until a group is rejected or faults, which is reported as ' +
+          'Draw reports it',
+      async () => {
+        const cases = [
+          {
+            bad: ['2', '0', '-3', '3'],
+            message: 'Chybně zadaný údaj a',
+            error: false,
+            focus: 'Edit1'
+          },
+          {
+            bad: ['2', '1e5120', '-3', '3'],
+            message: 'Invalid floating point operation.',
+            error: true,
+            focus: 'Edit1'
+          },
+        ];
+        for (const c of cases) {
+          const {page, errors} = await openPage(browser);
+          await openLink(page, [Object.values(START), c.bad, ['3', '0.5', '-3', '3']]);
+          await waitForDialog(page, 'MessageBox');
+          assert.equal(await page.$eval('#MessageBoxText', (p) => p.textContent), c.message);
+          assert.equal(
+              await page.$eval('#MessageBox', (d) => d.classList.contains('error')), c.error);
+          await page.keyboard.press('Enter');
+          await waitForNoDialog(page);
+          assert.equal(await focusedId(page), c.focus, c.message);
+          assert.deepEqual(Object.values(await fieldTexts(page)), c.bad, c.message);
+          // A rejected group draws nothing; a fault keeps what it drew before it.
+          const drawn = c.error ? [Object.values(START), c.bad] : [Object.values(START)];
+          assertSamePicture(await canvasPicture(page), renderedPicture(renderer, drawn), c.message);
+          await waitFor(
+              async () => page.url() === linkTo(drawn), `${c.message}: the address of the drawn`);
+          assert.deepEqual(errors, []);
+          await page.close();
+        }
+      });
+
+  test(
+      'a hostile link is read only as field texts, and the page shows its message and goes ' +
+          'on answering',
+      async () => {
+        const markup = '<img src=x onerror="document.title=1">';
+        const cases = [
+          {
+            what: 'escapes that make no text',
+            fragment: '2,%E2%82%zz,-3,3',
+            fields: ['2', '%E2%82%zz', '-3', '3'],
+            message: 'Chybně zadaný údaj a'
+          },
+          {
+            what: 'a megabyte field',
+            fragment: `${'1'.repeat(1 << 20)},1,-3,3`,
+            fields: null,
+            message: 'Chybně zadaný údaj n'
+          },
+          {
+            what: '10 000 groups',
+            fragment: Array(10000).fill('2,1,-3,3').join(';'),
+            fields: Object.values(START),
+            message: 'Odkaz obsahuje více než 100 grafů, nakresleno je prvních 100.'
+          },
+          {
+            what: 'markup in a field',
+            fragment: `${encodeURIComponent(markup)},1,-3,3`,
+            fields: [markup, '1', '-3', '3'],
+            message: 'Chybně zadaný údaj n'
+          },
+          {
+            what: 'markup written raw',
+            fragment: `${markup},1,-3,3`,
+            fields: [markup, '1', '-3', '3'],
+            message: 'Chybně zadaný údaj n'
+          },
+          {
+            what: 'too few and too many texts',
+            fragment: '2,1;2,1,-3,3,4',
+            fields: ['2', '1', '', ''],
+            message: 'Chybně zadaný údaj Xmin'
+          },
+        ];
+        for (const c of cases) {
+          const {page, errors} = await openPage(browser);
+          await page.goto(`${site.url}#${c.fragment}`, {waitUntil: 'load'});
+          await waitForDialog(page, 'MessageBox');
+          assert.equal(
+              await page.$eval('#MessageBoxText', (p) => p.textContent), c.message, c.what);
+          if (c.fields) assert.deepEqual(Object.values(await fieldTexts(page)), c.fields, c.what);
+          const shown = await page.evaluate(() => ({
+                                              title: document.title,
+                                              images: document.querySelectorAll('img').length,
+                                            }));
+          assert.deepEqual(shown, {title: FORM1.caption, images: 0}, c.what);
+          // Still answering: the box closes, and a Draw draws.
+          await page.keyboard.press('Escape');
+          await waitForNoDialog(page);
+          await page.click('#Button4');
+          await setFields(page, START);
+          await page.click('#Button1');
+          assertSamePicture(
+              await canvasPicture(page), renderedPicture(renderer, [Object.values(START)]),
+              `${c.what}: a Draw after it`);
+          assert.deepEqual(errors, [], c.what);
+          await page.close();
+        }
+      });
 });
 
 describe('bad input and privacy', () => {

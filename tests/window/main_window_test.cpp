@@ -28,7 +28,9 @@
 
 #include <sys/resource.h>
 
+#include "core/designed_picture_size.h"
 #include "core/draw_graph.h"
+#include "core/graph_history.h"
 #include "core/read_graph_input.h"
 #include "folder_contents.h"
 #include "modal_watcher.h"
@@ -451,6 +453,70 @@ TEST_F(MainWindowTest, FaultIsReportedAndLeavesThePartialPicture) {
   Click(form_.Button1);
   EXPECT_FALSE(unexpected.Acted());
   EXPECT_EQ(Raster().pixel(164, 166), qRgb(0, 0, 0));
+}
+
+// The groups main() takes from the command line are typed into the fields and drawn in turn,
+// until one is rejected or faults: that one is reported as Draw reports it, and none after it is
+// drawn. The picture is the core's for the groups drawn, and the history holds them.
+TEST(CommandLineGroupsTest, AreDrawnInTurnUntilOneIsRejectedOrFaults) {
+  const GraphTexts parabola{"2", "1", "-3", "3"}, cubic{"3", "0.5", "-3", "3"},
+      rejected{"2", "0", "-3", "3"}, cutShort{"2", "1e5120", "-3", "3"};
+  const struct {
+    const char* name;
+    std::vector<GraphTexts> groups;
+    std::vector<GraphTexts> drawn;
+    const GraphTexts& inFields;  // the last group typed
+    const char* box;             // none when no box opens
+    QMessageBox::Icon icon;
+  } cases[] = {
+      {"two graphs", {parabola, cubic}, {parabola, cubic}, cubic, nullptr, QMessageBox::NoIcon},
+      {"a rejection",
+       {parabola, rejected, cubic},
+       {parabola},
+       rejected,
+       "Chybně zadaný údaj a",
+       QMessageBox::NoIcon},
+      {"a fault",
+       {parabola, cutShort, cubic},
+       {parabola, cutShort},
+       cutShort,
+       "Invalid floating point operation.",
+       QMessageBox::Critical},
+  };
+  SetDecimalSeparator(".");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TForm2 about;
+    TForm1 form(about);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    {
+      ModalWatcher watcher([&](QWidget* modal) {
+        text = static_cast<QMessageBox*>(modal)->text();
+        icon = static_cast<QMessageBox*>(modal)->icon();
+        QTest::keyClick(modal, Qt::Key_Escape);
+      });
+      form.DrawGroups(c.groups);
+      EXPECT_EQ(watcher.Acted(), c.box != nullptr);
+    }
+    if (c.box) {
+      EXPECT_EQ(text, QString::fromUtf8(c.box));
+      EXPECT_EQ(icon, c.icon);
+    }
+    const QStringList fields{form.Edit1->text(), form.Edit2->text(), form.Edit4->text(),
+                             form.Edit5->text()};
+    EXPECT_EQ(fields, (QStringList{ToQString(c.inFields[0]), ToQString(c.inFields[1]),
+                                   ToQString(c.inFields[2]), ToQString(c.inFields[3])}));
+    EXPECT_EQ(form.History().Graphs(), c.drawn);
+
+    Picture expected(
+        kDesignedPictureWidth, kDesignedPictureHeight,
+        ToColor(form.obrazek->palette().color(QPalette::Active, QPalette::WindowText)));
+    for (const auto& [n, a, Xmin, Xmax] : c.drawn) DrawFromFields({n, a, Xmin, Xmax}, expected);
+    EXPECT_EQ(RasterImage(form.obrazek->Picture().GetCanvas()), RasterImage(expected.GetCanvas()));
+  }
 }
 
 TEST_F(MainWindowTest, ClosingAsksAndOnlyYesCloses) {

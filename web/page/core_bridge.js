@@ -101,6 +101,26 @@ class GraphCore {
 
   clear() { this.core.grafolin_clear(); }
 
+  // The field texts of the graphs drawn since the last Clear, each [n, a, Xmin, Xmax]; null when
+  // there are more than maxGraphs or their texts are longer than maxBytes in UTF-8, so that a
+  // megabyte text is not decoded for nothing.
+  graphsWithin(maxGraphs, maxBytes) {
+    const count = this.core.grafolin_graph_count();
+    if (count > maxGraphs) return null;
+    let bytes = 0;
+    for (let graph = 0; graph < count; ++graph) {
+      for (let field = 0; field < FIELD_ORDER.length; ++field) {
+        bytes += this.core.grafolin_graph_text_length(graph, field);
+      }
+    }
+    if (bytes > maxBytes) return null;
+    return Array.from({length: count}, (_, graph) => FIELD_ORDER.map((_, field) => {
+      const address = this.core.grafolin_graph_text(graph, field);
+      const length = this.core.grafolin_graph_text_length(graph, field);
+      return this.decoder.decode(this.heap.subarray(address, address + length));
+    }));
+  }
+
   // A new raster of this size and text scale, with the graphs drawn since the last Clear drawn
   // on it again.
   resizePicture(width, height, textScale) {

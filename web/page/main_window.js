@@ -161,39 +161,70 @@ function startMainWindow() {
   };
   watchRatio();
 
+  // The address keeps the picture, from the core's own list of what it drew since the last Clear.
+  let loadedCore = null;
+  coreReady.then((core) => {
+    loadedCore = core;
+  });
+  const address =
+      keepPictureInAddress(() => loadedCore.graphsWithin(LINK_GRAPH_LIMIT, LINK_LENGTH_LIMIT));
+
+  // Whether the graph was drawn whole: a rejection or a fault has been reported.
   const draw = async () => {
     const core = await coreReady;
-    if (!core) return;
+    if (!core) return false;
     const texts = Object.fromEntries(Object.entries(fields).map(([name, f]) => [name, f.value]));
     const result = core.draw(texts);
+    address.changed();
     if (result.outcome === 'rejected') {
       fields[result.focus].focus();
       await showMessageBox(result.message);
-      return;
+      return false;
     }
     showPicture(core);
     if (result.outcome === 'fault') await showMessageBox(faultBoxText(result.message), true);
+    return result.outcome === 'drawn';
   };
 
   const clear = async () => {
     const core = await coreReady;
     if (!core) return;
     core.clear();
+    address.changed();
     showPicture(core);
     for (const field of Object.values(fields)) field.value = '';
     fields.n.focus();
   };
 
+  // Opened from a link, the page draws its graphs in order, each as if typed into the fields and
+  // drawn, until one is rejected or faults.
+  const drawLinkedGraphs = async () => {
+    const {graphs, more} = linkedGraphs(location.hash.slice(1));
+    for (const texts of graphs) {
+      Object.values(fields).forEach((field, i) => {
+        field.value = texts[i];
+      });
+      if (!(await draw())) return;
+    }
+    // As at any start, typing into n replaces its text.
+    if (document.activeElement === fields.n) fields.n.select();
+    if (more) {
+      await showMessageBox(
+          `Odkaz obsahuje více než ${LINK_GRAPH_LIMIT} grafů, nakresleno je ` +
+          `prvních ${LINK_GRAPH_LIMIT}.`);
+    }
+  };
+  // A link put into the address bar of the open page is opened as any link is.
+  window.addEventListener('hashchange', () => location.reload());
+
   document.getElementById('Button1').addEventListener('click', draw);
   document.getElementById('Button4').addEventListener('click', clear);
 
-  // Leaving the page with a graph on show asks the browser's own question first.
-  let loadedCore = null;
-  coreReady.then((core) => {
-    loadedCore = core;
-  });
+  // Leaving the page loses nothing while its address keeps the picture; only a picture no link
+  // can show (more graphs than a link draws) makes it ask the browser's own question first.
   const askBeforeLeaving = (event) => {
     if (!loadedCore || !loadedCore.pictureVisible || !loadedCore.hasRaster) return;
+    if (address.keepsPicture()) return;
     event.preventDefault();
     event.returnValue = '';
   };
@@ -237,6 +268,7 @@ function startMainWindow() {
   setUpDialogKeys();
   keepPageForOffline();
   fields.n.focus();
+  drawLinkedGraphs();
 }
 
 startMainWindow();
