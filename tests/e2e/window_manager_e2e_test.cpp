@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QMargins>
 #include <QRegularExpression>
 #include <optional>
 
@@ -20,10 +21,12 @@ class WindowManagerEndToEndTest : public ProgramTest {
     for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "import"}) {
       if (!Installed(tool)) GTEST_SKIP() << tool << " is not installed (make deps installs it)";
     }
-    session_.emplace();
+    session_.emplace(ScreenSize());
     ASSERT_TRUE(session_->Started()) << "Xvfb did not start";
     ASSERT_TRUE(session_->StartWindowManager()) << "openbox did not start";
   }
+
+  virtual QSize ScreenSize() const { return QSize(1024, 768); }
 
   const XSession& Display() const override { return *session_; }
 
@@ -39,6 +42,25 @@ class WindowManagerEndToEndTest : public ProgramTest {
     return WaitUntil([&] {
       return session_->Run(QStringLiteral("xprop"), {"-id", window, "WM_STATE"}).contains(state);
     });
+  }
+
+  // The window's frame as the window manager placed it: its client area, by xdotool, grown by
+  // the frame's extents the window manager announces.
+  QRect Frame(const QString& window) {
+    const QString geometry = Tool({"getwindowgeometry", "--shell", window});
+    const auto value = [&](const char* name) {
+      return QRegularExpression(QStringLiteral("%1=(\\d+)").arg(name))
+          .match(geometry)
+          .captured(1)
+          .toInt();
+    };
+    const QRect client(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+    const QRegularExpressionMatch extents =
+        QRegularExpression(R"((\d+), (\d+), (\d+), (\d+))")
+            .match(session_->Run(QStringLiteral("xprop"), {"-id", window, "_NET_FRAME_EXTENTS"}));
+    if (!extents.hasMatch()) return client;
+    return client.marginsAdded(QMargins(extents.captured(1).toInt(), extents.captured(3).toInt(),
+                                        extents.captured(2).toInt(), extents.captured(4).toInt()));
   }
 
   std::optional<XSession> session_;
@@ -97,6 +119,29 @@ TEST_F(WindowManagerEndToEndTest, AboutAndBoxesBelongToTheMainWindow) {
   ASSERT_TRUE(WaitForFocus(confirmations.front())) << "the confirmation has no keyboard";
   Keys({"y"});
   EXPECT_TRUE(program_.waitForFinished(30000));
+}
+
+// On a screen smaller than the design at twice the density (800x600 is 400x300 logical pixels),
+// the window opens within the screen, the form scrolling inside it, as Wayland's and X's users
+// with a small laptop at 200 % have it.
+class SmallScreenTest : public WindowManagerEndToEndTest {
+ protected:
+  QSize ScreenSize() const override { return QSize(800, 600); }
+};
+
+TEST_F(SmallScreenTest, TheWindowOpensWithinTheScreen) {
+  QProcessEnvironment environment = session_->Environment();
+  environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+  ASSERT_TRUE(StartProgram(environment));
+  const QStringList mains = WaitForWindows("^Grafolin$", 1);
+  ASSERT_EQ(mains.size(), 1) << "no main window appeared";
+  QRect frame;
+  EXPECT_TRUE(WaitUntil([&] {
+    frame = Frame(mains.front());
+    return QRect(0, 0, 800, 600).contains(frame);
+  })) << "the frame "
+      << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height()
+      << " is beyond the screen";
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <cmath>
 
@@ -62,8 +65,25 @@ TEST(DisplayDensityTest, PictureIsDrawnAndShownAtTheScreensPixels) {
   EXPECT_EQ(form.Button1->geometry(),
             QRect(Scaled(8, layout), Scaled(360, layout), Scaled(81, layout), Scaled(33, layout)));
   EXPECT_EQ(form.Button1->font().pixelSize(), Scaled(13, layout));
-  // Its designed outer size less a typical desktop frame, in the controls' units.
-  EXPECT_EQ(form.size(), QSize(Scaled(794, layout) - 8, Scaled(568, layout) - 27));
+  // Its designed outer size less a typical desktop frame, in the controls' units, where the
+  // screen has room for it; the screen's free area where it has not.
+  const QSize designed(Scaled(794, layout) - 8, Scaled(568, layout) - 27);
+  const QSize room = form.screen()->availableGeometry().size() - QSize(8, 27);
+  EXPECT_EQ(form.size(), designed.boundedTo(room));
+  // Fitted into a smaller screen, the window opens on its form's top left with both bars at the
+  // start of their tracks, and a bar moved on moves the form the same way.
+  auto* area = form.findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+    EXPECT_EQ(bar->value(), bar->minimum());
+    EXPECT_FALSE(bar->invertedAppearance());
+  }
+  EXPECT_EQ(area->widget()->pos(), QPoint(0, 0));
+  if (area->verticalScrollBar()->maximum() > 0) {
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    EXPECT_EQ(area->widget()->pos().y(), -area->verticalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(0);
+  }
   QTest::mouseClick(form.Button1, Qt::LeftButton);
   ASSERT_EQ(form.obrazek->Picture().Width(), W);
   ASSERT_EQ(form.obrazek->Picture().Height(), H);

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFontDatabase>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -15,6 +16,7 @@
 
 #include "platform/widgets/accessibility.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/window_fit.h"
 
 namespace grafolin {
 
@@ -128,9 +130,24 @@ QMenuBar* Form::AddMenuBar() {
 void Form::showEvent(QShowEvent* event) {
   const QRect extent = client_->childrenRect();
   client_->setFixedSize(extent.right() + 1, extent.bottom() + 1);
+  if (opening_) FitIntoScreen();
   QWidget::showEvent(event);
   if (opening_ && openingFocus_) openingFocus_->setFocus(Qt::OtherFocusReason);
   opening_ = false;
+}
+
+// A window larger than its screen (a small screen, or a large scale for its size) would put
+// controls beyond the screen's edges with no scroll bar to reach them, as the window believes it
+// has its whole size: it opens within the screen's free area instead, its form scrolling inside.
+// Where the design fits, nothing changes. The frame is not known before the window is shown,
+// so a typical one is allowed for.
+void Form::FitIntoScreen() {
+  const QSize frame(kFrameWidth, kFrameHeight);
+  const QRect outer(pos(), size() + frame);
+  const QRect fitted = FitWindowIntoScreen(outer, screen()->availableGeometry());
+  if (fitted == outer) return;
+  move(fitted.topLeft());
+  resize(fitted.size() - frame);
 }
 
 // The window belongs to the one it was opened from, so the desktop keeps the two together:

@@ -56,6 +56,8 @@ class Form : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void FitIntoScreen();
+
   Kind kind_;
   double layoutScale_;
   QEventLoop* modalLoop_ = nullptr;

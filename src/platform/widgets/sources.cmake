@@ -11,4 +11,5 @@ set(GRAFOLIN_WIDGETS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/qt_bridge.cpp
   ${CMAKE_CURRENT_LIST_DIR}/readable_text_color.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_field.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_fit.cpp
 )
