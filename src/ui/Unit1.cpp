@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Unit1.h"
 
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QSessionManager>
@@ -16,6 +15,7 @@
 #include "ui/Unit2.h"
 #include "ui/form1_design.h"
 #include "ui/form_builder.h"
+#include "ui/picture_save_dialog.h"
 
 namespace grafolin {
 
@@ -152,16 +152,14 @@ void TForm1::CopyPicture() {
 
 void TForm1::SavePicture() {
   if (!obrazek->ShowsDrawing()) return QApplication::beep();
-  const QStringList filters = PictureSaver::DialogFilters();
-  QString filter = filters.first();
-  QString path =
-      QFileDialog::getSaveFileName(this, QString::fromUtf8("Uložit graf"),
-                                   QStringLiteral("graf.png"), filters.join(";;"), &filter);
+  PictureSaveDialog dialog(this);
+  const bool chosen = dialog.exec() == QDialog::Accepted;
   // The focus comes back to this window, as after a message box, with or without a desktop
   // that would hand it back.
   activateWindow();
-  if (path.isEmpty()) return;
-  path = PictureSaver::WithEnding(path, filter);
+  if (!chosen || dialog.selectedFiles().isEmpty()) return;
+  const QString path =
+      PictureSaver::WithEnding(dialog.selectedFiles().front(), dialog.selectedNameFilter());
   if (!saver_->SaveTo(path))
     ShowMessage(QString::fromUtf8("Graf se nepodařilo uložit do souboru %1.").arg(path));
 }

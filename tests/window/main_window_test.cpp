@@ -231,10 +231,24 @@ class MainWindowTest : public testing::Test {
 
   QImage Raster() { return RasterImage(form_.obrazek->Picture().GetCanvas()); }
 
-  // Ctrl+S as a user saves: the name typed into the dialog, and OK to any message the save then
-  // shows, whose text it returns ("" when there is none).
+  // Ctrl+S as a user saves: the name typed into the dialog, Yes to its question before
+  // replacing a file, and OK to any message the save then shows, whose text it returns ("" when
+  // there is none).
   QString SaveAs(const QString& name) {
     QString message;
+    std::optional<ModalWatcher> afterTheQuestion;
+    const auto answer = [&](QWidget* box) {
+      auto* messageBox = qobject_cast<QMessageBox*>(box);
+      if (messageBox && messageBox->button(QMessageBox::Yes)) {
+        afterTheQuestion.emplace([&](QWidget* next) {
+          if (auto* shown = qobject_cast<QMessageBox*>(next)) message = shown->text();
+          QTest::keyClick(next, Qt::Key_Escape);
+        });
+        return messageBox->button(QMessageBox::Yes)->click();
+      }
+      if (messageBox) message = messageBox->text();
+      QTest::keyClick(box, Qt::Key_Escape);
+    };
     std::optional<ModalWatcher> afterTheDialog;
     ModalWatcher dialog([&](QWidget* modal) {
       auto* fileDialog = qobject_cast<QFileDialog*>(modal);
@@ -242,11 +256,8 @@ class MainWindowTest : public testing::Test {
       auto* edit = fileDialog->findChild<QLineEdit*>("fileNameEdit");
       ASSERT_NE(edit, nullptr);
       edit->setText(name);
+      afterTheDialog.emplace(answer);
       QTest::keyClick(edit, Qt::Key_Return);
-      afterTheDialog.emplace([&](QWidget* box) {
-        if (auto* messageBox = qobject_cast<QMessageBox*>(box)) message = messageBox->text();
-        QTest::keyClick(box, Qt::Key_Escape);
-      });
     });
     QTest::keyClick(form_.Button1, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(dialog.Acted());
@@ -764,23 +775,27 @@ TEST_F(MainWindowTest, CtrlSOverAFileAsksBeforeReplacingIt) {
   DrawTwoGraphs();
   QTemporaryDir dir;
   const QString path = dir.filePath("graph.png");
-  for (const char* answer : {"&No", "&Yes"}) {
-    SCOPED_TRACE(answer);
-    {
-      QFile old(path);
-      ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-      old.write("old");
-    }
-    const SeenBox question = SaveWithCtrlS(path, {}, answer);
-    EXPECT_TRUE(question.text.startsWith("graph.png already exists."))
-        << question.text.toStdString();
-    EXPECT_EQ(question.buttons, (QStringList{"&Yes", "&No"}));
-    if (answer == std::string_view("&No")) {
-      QFile kept(path);
-      ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-      EXPECT_EQ(kept.readAll().toStdString(), "old");
-    } else {
-      ExpectSavedPicture(path, Format::Png);
+  // Typed without its ending, the name is asked about as the file it will be written to.
+  for (const QString& typed : {path, dir.filePath("graph")}) {
+    for (const char* answer : {"&No", "&Yes"}) {
+      SCOPED_TRACE(typed.toStdString() + ", " + answer);
+      {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+      }
+      const SeenBox question = SaveWithCtrlS(typed, {}, answer);
+      EXPECT_TRUE(question.text.startsWith("graph.png already exists."))
+          << question.text.toStdString();
+      EXPECT_EQ(question.buttons, (QStringList{"&Yes", "&No"}));
+      if (answer == std::string_view("&No")) {
+        QFile kept(path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll().toStdString(), "old");
+      } else {
+        ExpectSavedPicture(path, Format::Png);
+      }
+      EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"graph.png"});
     }
   }
 }
@@ -843,7 +858,7 @@ TEST_F(MainWindowTest, CtrlCAndCtrlSWithNothingDrawnDoNothing) {
 
 // A save that fails, however far it got, says so and leaves the file it would have replaced as
 // it was, and nothing beside it. The name goes into the dialog without its ending, which the
-// window adds, so the dialog finds no file to ask about.
+// window adds before the dialog asks about replacing the file.
 TEST_F(MainWindowTest, AFailedSaveSaysSoAndLeavesTheOldFile) {
   enum class Obstacle { kFullDisk, kDirectory, kReadOnlyFolder };
   const struct {
