@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(QtHandler());
   const auto groups = GroupsAskedFor(qtArgc, qtArguments.data(), argc, argv, optionsEnd);
   if (const auto* error = std::get_if<std::string>(&groups)) {
-    std::fprintf(stderr, "grafolin: %s (grafolin --help)\n", error->c_str());
+    std::fprintf(stderr, "grafolin: %s\nTry 'grafolin --help' for more information.\n",
+                 error->c_str());
     return 1;
   }
   QIcon icon;  // the desktop's icon for the program, at each size it is drawn in

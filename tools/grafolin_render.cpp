@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   const auto parsed = ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (const auto* error = std::get_if<UsageError>(&parsed)) {
-    Err() << error->message << '\n' << RenderUsage();
+    // The whole usage would bury the line that says what was wrong.
+    Err() << error->message << "\nTry 'grafolin-render --help' for more information.\n";
     return kUsageOrFileError;
   }
   const auto& options = std::get<RenderOptions>(parsed);

@@ -147,23 +147,25 @@ TEST_F(WindowEndToEndTest, OpensWithTheGraphsOfItsCommandLine) {
   EXPECT_EQ(session_->Screenshot().copy(QRect(*picture, expected.size())), expected);
 }
 
-// Arguments that are no graphs end the program with one line and status 1, before any window.
+// Arguments that are no graphs end the program with the line that says what was wrong and one
+// that points to --help, and status 1, before any window.
 TEST_F(WindowEndToEndTest, ArgumentsThatAreNoGraphsAreAUsageError) {
   const std::pair<QStringList, const char*> cases[] = {
-      {{"2", "1", "-3"},
-       "grafolin: the field texts must come in groups of four: N A XMIN XMAX (grafolin --help)\n"},
+      {{"2", "1", "-3"}, "grafolin: the field texts must come in groups of four: N A XMIN XMAX\n"},
       {{"2", "1", "-3", "3", "3"},
-       "grafolin: the field texts must come in groups of four: N A XMIN XMAX (grafolin --help)\n"},
-      {{"--colour", "2", "1", "-3", "3"}, "grafolin: unknown option --colour (grafolin --help)\n"},
+       "grafolin: the field texts must come in groups of four: N A XMIN XMAX\n"},
+      {{"--colour", "2", "1", "-3", "3"}, "grafolin: unknown option --colour\n"},
   };
-  for (const auto& [arguments, message] : cases) {
+  for (const auto& [arguments, error] : cases) {
     SCOPED_TRACE(arguments.join(' ').toStdString());
     ASSERT_TRUE(StartProgram(session_->Environment(), arguments));
     ASSERT_TRUE(program_.waitForFinished(30000)) << "the program did not end";
     EXPECT_EQ(program_.exitCode(), 1);
-    // Qt may have warned about the session before it; the program's own line is the last.
+    // Qt may have warned about the session before them; the program's own two lines are last.
     const QString errors = QString::fromUtf8(program_.readAllStandardError());
-    EXPECT_TRUE(errors.endsWith(QString::fromUtf8(message))) << errors.toStdString();
+    EXPECT_TRUE(
+        errors.endsWith(QString::fromUtf8(error) + "Try 'grafolin --help' for more information.\n"))
+        << errors.toStdString();
   }
 }
 

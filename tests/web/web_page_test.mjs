@@ -1017,6 +1017,9 @@ describe('bad input and privacy', () => {
 // Phones as pupils hold them: [width, height, device pixel ratio] of the screen in CSS pixels.
 const PORTRAIT_PHONE = [375, 667, 2];
 const LANDSCAPE_PHONE = [667, 375, 2];
+// A tablet held upright, its pointer a finger, and a laptop's screen, its pointer a mouse.
+const PORTRAIT_TABLET = [820, 1180, 2];
+const LAPTOP = [1280, 800, 1];
 
 async function onPhone(page, [width, height, ratio]) {
   await page.setViewport({width, height, deviceScaleFactor: ratio, isMobile: true, hasTouch: true});
@@ -1034,6 +1037,28 @@ async function shownPictureSize(page, ratio, before = null) {
       },
       {}, ratio, before);
   return page.$eval('#obrazek', (c) => `${c.clientWidth}x${c.clientHeight}`);
+}
+
+// What a finger could not use: the shown texts under 12 pixels and the fields and buttons under
+// 24x24 CSS pixels, whether the page scrolls sideways, and what lies below the screen.
+function fingerLayout(page) {
+  return page.evaluate(() => {
+    const shown = [...document.querySelectorAll('#Form1 *')].filter(
+        (e) => e.checkVisibility() && [...e.childNodes].some(
+            (n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim() !== ''));
+    const controls = [...document.querySelectorAll('#Form1 input, #Form1 button')];
+    const box = (e) => e.getBoundingClientRect();
+    return {
+      smallTexts: shown.filter((e) => parseFloat(getComputedStyle(e).fontSize) < 12)
+                      .map((e) => e.id || e.tagName),
+      smallControls:
+          controls.filter((e) => box(e).width < 24 || box(e).height < 24).map((e) => e.id),
+      sideways: document.documentElement.scrollWidth > window.innerWidth,
+      outOfView: [...controls, document.getElementById('obrazek')]
+                     .filter((e) => box(e).bottom > window.innerHeight)
+                     .map((e) => e.id),
+    };
+  });
 }
 
 describe('phones, offline, accessibility and policy', () => {
@@ -1068,34 +1093,61 @@ describe('phones, offline, accessibility and policy', () => {
         const {page, errors} = await openPage(browser);
         await onPhone(page, PORTRAIT_PHONE);
         await loadPage(page, site.url);
-        const layout = () => page.evaluate(() => {
-          const shown = [...document.querySelectorAll('#Form1 *')].filter(
-              (e) => e.checkVisibility() && [...e.childNodes].some(
-                  (n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim() !== ''));
-          const controls = [...document.querySelectorAll('#Form1 input, #Form1 button')];
-          const box = (e) => e.getBoundingClientRect();
-          return {
-            smallTexts: shown.filter((e) => parseFloat(getComputedStyle(e).fontSize) < 12)
-                            .map((e) => e.id || e.tagName),
-            smallControls: controls.filter((e) => box(e).width < 24 || box(e).height < 24)
-                               .map((e) => e.id),
-            sideways: document.documentElement.scrollWidth > window.innerWidth,
-            outOfView: [...controls, document.getElementById('obrazek')]
-                           .filter((e) => box(e).bottom > window.innerHeight)
-                           .map((e) => e.id),
-          };
-        });
-        const portrait = await layout();
+        const portrait = await fingerLayout(page);
         assert.deepEqual(
             [portrait.smallTexts, portrait.smallControls, portrait.sideways], [[], [], false]);
         const upright = await shownPictureSize(page, PORTRAIT_PHONE[2]);
         await onPhone(page, LANDSCAPE_PHONE);
         await shownPictureSize(page, LANDSCAPE_PHONE[2], upright);
-        const landscape = await layout();
+        const landscape = await fingerLayout(page);
         assert.deepEqual(
             landscape, {smallTexts: [], smallControls: [], sideways: false, outOfView: []});
         assert.deepEqual(errors, []);
         await page.close();
+      });
+
+  test(
+      'on a tablet, as on any touch screen, every text is readable, every control large enough ' +
+          'for a finger and the picture drawn at the size it is shown; with a mouse the page is ' +
+          'the window',
+      async () => {
+        const {page, errors} = await openPage(browser);
+        const [width, height, ratio] = PORTRAIT_TABLET;
+        await page.setViewport({width, height, deviceScaleFactor: ratio, hasTouch: true});
+        await loadPage(page, site.url);
+        assert.equal(await page.evaluate(() => matchMedia('(pointer: coarse)').matches), true);
+        const {smallTexts, smallControls, sideways} = await fingerLayout(page);
+        assert.deepEqual([smallTexts, smallControls, sideways], [[], [], false]);
+        const groups = [Object.values(START)];
+        await page.click('#Button1');
+        const size = await shownPictureSize(page, ratio);
+        assert.notEqual(size, '657x441', 'the picture fills its place');
+        assertSamePicture(
+            await canvasPicture(page), renderedPicture(renderer, groups, {size, scale: ratio}),
+            `tablet at ${size}`);
+        // The same screen once a mouse is its pointer, which resizes nothing, then a laptop's.
+        const session = await page.createCDPSession();
+        const screens = [
+          [
+            PORTRAIT_TABLET, size,
+            () => session.send('Emulation.setTouchEmulationEnabled', {enabled: false})
+          ],
+          [
+            LAPTOP, null,
+            ([w, h, r]) => page.setViewport({width: w, height: h, deviceScaleFactor: r})
+          ],
+        ];
+        for (const [screen, before, withMouse] of screens) {
+          const [w, h, r] = screen;
+          await withMouse(screen);
+          assert.equal(await shownPictureSize(page, r, before), '657x441', `${w}x${h}`);
+          assertShownAsDesigned(FORM1, await shownControls(page, FORM1, '.client'));
+          assertSamePicture(
+              await canvasPicture(page), renderedPicture(renderer, groups, {scale: r}),
+              `${w}x${h} with a mouse`);
+        }
+        assert.deepEqual(errors, []);
+        await page.close({runBeforeUnload: false});
       });
 
   test('at 300 % zoom the About window shows and closes with its button or close box', async () => {

@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
   const std::map<std::string, std::string> styleValues = {
       {"Form1.styles", page::MainWindowStyles(form1)},
       {"Form2.styles", page::BoxWindowStyles(form2)},
-      {"Form1.narrowScreen", page::NarrowScreenQuery(form1)},
+      {"Form1.reflow", page::ReflowQuery(form1)},
   };
   const std::map<std::string, std::string> manifestValues = {
       {"Form1.caption", page::JsonString(form1.caption)},

@@ -60,11 +60,10 @@ std::string MainWindowStyles(const design::FormDesign& form) {
   return css;
 }
 
-std::string NarrowScreenQuery(const design::FormDesign& form) {
-  // The page's menu bar: 20 pixels and its 1-pixel line below.
-  constexpr int kMenuBarHeight = 21;
-  return "(width < " + Px(form.clientWidth) + "), (pointer: coarse) and (height < " +
-         Px(form.clientHeight + kMenuBarHeight) + ")";
+std::string ReflowQuery(const design::FormDesign& form) {
+  // A finger needs larger controls and texts than the design's wherever the design would fit,
+  // so a touch screen is laid out afresh at every size, and a mouse only below the design.
+  return "(width < " + Px(form.clientWidth) + "), (pointer: coarse)";
 }
 
 std::string BoxWindowStyles(const design::FormDesign& form) {

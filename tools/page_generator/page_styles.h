@@ -12,10 +12,10 @@ namespace grafolin::page {
 // where its text would not fit.
 std::string MainWindowStyles(const design::FormDesign& form);
 
-// The media query of the screens the main window's design does not fit, on which the page is
-// laid out afresh: narrower than the window's client area, or a touch screen lower than the
-// page's menu bar and client area (a phone turned sideways).
-std::string NarrowScreenQuery(const design::FormDesign& form);
+// The media query of the screens on which the page is laid out afresh instead of as the main
+// window's design: narrower than the window's client area, or any whose primary pointer is a
+// finger (a phone or a tablet, whichever way it is held).
+std::string ReflowQuery(const design::FormDesign& form);
 
 // A box window's rules: the box's place and size on the screen, kept inside the browser's
 // window, and its controls', placed below the box's caption bar, whose height the page's style

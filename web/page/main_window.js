@@ -160,6 +160,8 @@ function startMainWindow() {
     }, {once: true});
   };
   watchRatio();
+  // A mouse that comes or goes (a tablet's keyboard cover) changes the layout without a resize.
+  matchMedia('(pointer: coarse)').addEventListener('change', askToFitPicture);
 
   // The address keeps the picture, from the core's own list of what it drew since the last Clear.
   let loadedCore = null;
