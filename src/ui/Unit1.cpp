@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QSessionManager>
-#include <QShortcut>
 
 #include "core/graph_description.h"
 #include "platform/number_text/decimal_separator.h"
@@ -16,6 +15,7 @@
 #include "ui/form1_design.h"
 #include "ui/form_builder.h"
 #include "ui/picture_save_dialog.h"
+#include "ui/picture_menu.h"
 
 namespace grafolin {
 
@@ -55,11 +55,17 @@ TForm1::TForm1(TForm2& Form2)
   SetOpeningFocus(Edit1);
   obrazek->setAccessibleDescription(ToQString(kEmptyPictureDescription));
 
-  // The picture leaves the program only through the keyboard, so the window looks as designed.
-  OnEvent(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
-          [this] { CopyPicture(); });
-  OnEvent(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
-          [this] { SavePicture(); });
+  // The picture leaves the program through its keys and its context menu, which shows them,
+  // and its tooltip names the keys: no button or menu bar item, so the window looks as designed.
+  auto* copy = new QAction(QString::fromUtf8("Kopírovat"), this);
+  copy->setShortcut(QKeySequence::Copy);
+  auto* save = new QAction(QString::fromUtf8("Uložit…"), this);
+  save->setShortcut(QKeySequence::Save);
+  addActions({copy, save});
+  OnEvent(copy, &QAction::triggered, this, [this] { CopyPicture(); });
+  OnEvent(save, &QAction::triggered, this, [this] { SavePicture(); });
+  new PictureMenu(*this, *obrazek, {copy, save});
+  obrazek->setToolTip(QString::fromUtf8("Ctrl+C kopíruje graf, Ctrl+S ho uloží."));
 
   OnEvent(Button1, &PushButton::clicked, this, [this] { Button1Click(); });
   OnEvent(Button4, &PushButton::clicked, this, [this] { Button4Click(); });

@@ -78,7 +78,8 @@ TEST(PageMarkupTest, ControlsAreWrittenInTheTabKeysOrderWithTheirLabels) {
             "    <input id=\"Second\" type=\"text\" value=\"\" autocomplete=\"off\" "
             "autocapitalize=\"off\" autocorrect=\"off\" spellcheck=\"false\">\n"
             "    <canvas id=\"Picture9\" width=\"9\" height=\"9\" role=\"img\" aria-label=\"P\" "
-            "aria-describedby=\"Picture9Description\"></canvas>\n"
+            "aria-describedby=\"Picture9Description\" "
+            "title=\"Graf zkopírujete nebo uložíte v nabídce pravého tlačítka myši.\"></canvas>\n"
             "    <p id=\"Picture9Description\" hidden>Graf je prázdný.</p>\n");
 }
 

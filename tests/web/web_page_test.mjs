@@ -327,6 +327,17 @@ describe('the picture', () => {
         }
       });
 
+  // The page has no keys of its own to copy or save the picture: its tooltip names the
+  // browser's menu, which does both for a canvas.
+  test('the picture\'s tooltip says where it is copied and saved', async () => {
+    const {page, errors} = await freshPage();
+    assert.equal(
+        await page.$eval('#obrazek', (canvas) => canvas.title),
+        'Graf zkopírujete nebo uložíte v nabídce pravého tlačítka myši.');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   test('graphs are drawn over one another', async () => {
     const {page, errors} = await freshPage();
     await page.click('#Button1');

@@ -19,6 +19,11 @@ using design::ControlKind;
 
 constexpr std::string_view kIndent = "    ";
 
+// The page has no keys of its own for the picture, but the browser's menu copies and saves a
+// canvas as it does an image, so that is what the picture's tooltip tells.
+constexpr std::string_view kPictureTitle =
+    "Graf zkopírujete nebo uložíte v nabídce pravého tlačítka myši.";
+
 bool InTabOrder(const design::FormDesign& form, const Control& control) {
   return std::find(form.tabOrder.begin(), form.tabOrder.end(), control.name) != form.tabOrder.end();
 }
@@ -79,7 +84,8 @@ std::string ControlElement(const design::FormDesign& form, const Control& c, Pag
                      id + Attribute("width", std::to_string(c.bounds.width)) +
                          Attribute("height", std::to_string(c.bounds.height)) +
                          Attribute("role", "img") + Attribute("aria-label", c.accessibleName) +
-                         Attribute("aria-describedby", description),
+                         Attribute("aria-describedby", description) +
+                         Attribute("title", kPictureTitle),
                      "") +
              "\n" + std::string(kIndent) +
              Element("p", Attribute("id", description) + " hidden", kEmptyPictureDescription);
