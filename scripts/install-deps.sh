@@ -34,10 +34,14 @@ packages=(
   # make test-arm: the core and its tests cross-built for 64-bit ARM, GoogleTest from its
   # sources for that target, and qemu to run them.
   g++-aarch64-linux-gnu googletest qemu-user
-  # grafolin-render writes its PNGs with libpng.
-  libpng-dev
+  # grafolin-render writes its PNGs with libpng, and its PDFs with cairo, which embeds the
+  # labels' font through FreeType and fontconfig.
+  libpng-dev libcairo2-dev
   # The renderer's SVG test: xmllint checks the XML, rsvg-convert draws it to lay over the PNG.
   libxml2-utils librsvg2-bin
+  # The renderer's PDF test: pdftoppm draws it to lay over the PNG, pdffonts and pdftotext
+  # read its fonts and text back.
+  poppler-utils
   # bench/render_vs_gnuplot.sh: hyperfine times both, gnuplot is the other side, GNU time
   # gives peak memory.
   hyperfine gnuplot-nox time

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
-// grafolin-render: draws graphs the way the window's Draw button does, into a PNG, PPM or SVG
-// file or onto standard output.
+// grafolin-render: draws graphs the way the window's Draw button does, into a PNG, PPM, SVG or
+// PDF file or onto standard output.
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <new>
-#include <optional>
 #include <string>
 
 #include "atomic_file_write.h"
 #include "core/graph_commands.h"
+#include "core/graph_description.h"
 #include "platform/number_text/decimal_separator.h"
 #include "render_options.h"
 #include "writers/picture_formats.h"
@@ -34,8 +35,8 @@ std::string Reason() {
   return errno != 0 ? std::strerror(errno) : "write error";
 }
 
-bool WritePicture(const RenderOptions& options, const Canvas& canvas, const SvgRecorder* svg) {
-  const auto write = [&](std::ostream& out) { return options.format->write({canvas, svg}, out); };
+bool WritePicture(const RenderOptions& options, const Drawing& drawing) {
+  const auto write = [&](std::ostream& out) { return options.format->write(drawing, out); };
   if (options.ToStandardOutput()) {
     errno = 0;
     if (write(std::cout)) return true;
@@ -49,21 +50,27 @@ bool WritePicture(const RenderOptions& options, const Canvas& canvas, const SvgR
   return true;
 }
 
-int DrawAndWrite(const RenderOptions& options, Picture& picture, const SvgRecorder* svg) {
+int DrawAndWrite(const RenderOptions& options, Picture& picture, const VectorRecorder* vectors) {
+  // What each graph drawn shows, numbered, in the words its description gives screen readers:
+  // the caption of the formats that print one.
+  std::vector<std::string> caption;
+  const auto write = [&] { return WritePicture(options, {picture.GetCanvas(), vectors, caption}); };
   std::size_t group = 0;
   for (const auto& [n, a, Xmin, Xmax] : options.groups) {
     ++group;
     const DrawOutcome outcome = DrawFromFields({n, a, Xmin, Xmax}, picture);
+    if (const GraphDrawn* graph = GraphOf(outcome))
+      caption.push_back("Graf " + std::to_string(caption.size() + 1) + ": " + GraphSummary(*graph));
     if (const auto* rejection = std::get_if<InputRejection>(&outcome)) {
       Err() << "group " << group << ": " << rejection->message << '\n';
       return kRejected;
     }
     if (const auto* stopped = std::get_if<DrawStopped>(&outcome)) {
       Err() << "group " << group << ": " << stopped->fault.what() << '\n';
-      return WritePicture(options, picture.GetCanvas(), svg) ? kArithmeticFault : kUsageOrFileError;
+      return write() ? kArithmeticFault : kUsageOrFileError;
     }
   }
-  return WritePicture(options, picture.GetCanvas(), svg) ? kWritten : kUsageOrFileError;
+  return write() ? kWritten : kUsageOrFileError;
 }
 
 int Render(const RenderOptions& options) {
@@ -73,12 +80,12 @@ int Render(const RenderOptions& options) {
     // machine's memory is said so at once, whatever the groups hold.
     Picture picture(options.width, options.height, kWindowTextColor, options.scale);
     Canvas& canvas = picture.GetCanvas();
-    std::optional<SvgRecorder> svg;
-    if (options.format->fromVectors) {
-      svg.emplace(options.width, options.height);
-      canvas.SetRecorder(&*svg);
+    std::unique_ptr<VectorRecorder> vectors;
+    if (options.format->recorder) {
+      vectors = options.format->recorder(options.width, options.height, options.scale);
+      canvas.SetRecorder(vectors.get());
     }
-    return DrawAndWrite(options, picture, svg ? &*svg : nullptr);
+    return DrawAndWrite(options, picture, vectors.get());
   } catch (const std::bad_alloc&) {
     Err() << "not enough memory for a " << options.width << 'x' << options.height << " picture\n";
     return kUsageOrFileError;

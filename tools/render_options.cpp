@@ -100,6 +100,8 @@ std::string RenderUsage() {
          "                     labels R times as large; lines stay 1 and 3 pixels wide\n"
          "  --separator C      decimal separator of the range labels (default: the locale's)\n"
          "  -h, --help         show this help\n"
+         "A PDF is the picture at 96 pixels an inch (times R: the same size on paper), its\n"
+         "labels as text in DejaVu Sans, with a line under it for each graph.\n"
          "The picture is at most " +
          maxSide + " pixels a side after scaling.\n" +
          "Exit status: 0 written, 1 usage or file error, 2 a group rejected (nothing written),\n"

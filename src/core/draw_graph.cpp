@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "core/Fce.h"
 #include "core/axis_ticks.h"
@@ -65,24 +67,58 @@ void DrawAxes(Canvas& canvas, int W, int H) {
   for (int j = 0; j <= H + 1; ++j) canvas.LineTo(cx, j);
 }
 
+// The curve's row, in 1/perPixel steps from the top, at column `step` of (W - 1) * perPixel,
+// the raster's row when perPixel is 1.
+std::int64_t CurveRow(const GraphInput& g, Extended Ymin, Extended xSpan, Extended ySpan, int W,
+                      int H, std::int64_t step, int perPixel) {
+  const Extended x = (Extended(step) * xSpan) / Extended(std::int64_t{W - 1} * perPixel) + g.Xmin;
+  const Extended y = IntegerPower(g.n, x) * g.a;
+  const Extended fromTop = Extended(1) - (y - Ymin) / ySpan;
+  std::int64_t row = Round(fromTop * Extended(std::int64_t{H + 1} * perPixel));
+  // A constant lies on the range's very edge, where the 3-pixel pen would leave the picture
+  // (wholly, at H + 1, for a < 0): it is drawn on the last rows that show it whole.
+  if (g.n == 0 && H >= 3) row = std::clamp<std::int64_t>(row, perPixel, (H - 2) * perPixel);
+  return row;
+}
+
+// The curve as a recorder that prints finer than the raster asks for it: the same arithmetic
+// at perPixel points a column, so no pixel step shows. Empty where a point faults, and the
+// recorder then hears the raster's lines, which fault where the raster stops.
+std::vector<FinePoint> FineCurve(const GraphInput& g, Extended Ymin, Extended xSpan, Extended ySpan,
+                                 int W, int H, int perPixel) {
+  std::vector<FinePoint> points;
+  try {
+    for (std::int64_t step = 0; step <= std::int64_t{W - 1} * perPixel; ++step) {
+      const double row = static_cast<double>(CurveRow(g, Ymin, xSpan, ySpan, W, H, step, perPixel));
+      points.push_back({static_cast<double>(step) / perPixel + 0.5, row / perPixel + 0.5});
+    }
+  } catch (const FloatFault&) {
+    points.clear();
+  }
+  return points;
+}
+
 void DrawCurve(Canvas& canvas, const GraphInput& g, Extended Ymin, Extended Ymax, int W, int H) {
   // Either span overflows only where it would on the first column too, before anything of the
   // curve is drawn, so working them out once changes no picture and no fault.
   const Extended xSpan = g.Xmax - g.Xmin;
   const Extended ySpan = Ymax - Ymin;
+  CanvasRecorder* const recorder = canvas.Recorder();
+  const int perPixel = recorder != nullptr ? recorder->CurvePointsPerPixel() : 1;
+  std::vector<FinePoint> fine;
+  if (perPixel > 1) fine = FineCurve(g, Ymin, xSpan, ySpan, W, H, perPixel);
+  if (!fine.empty()) canvas.SetRecorder(nullptr);
   for (int i = 0; i <= W - 1; ++i) {
-    const Extended x = (Extended(i) * xSpan) / Extended(W - 1) + g.Xmin;
-    const Extended y = IntegerPower(g.n, x) * g.a;
-    const Extended fromTop = Extended(1) - (y - Ymin) / ySpan;
-    int row = static_cast<int>(Round(fromTop * Extended(H + 1)));
-    // A constant lies on the range's very edge, where the 3-pixel pen would leave the picture
-    // (wholly, at H + 1, for a < 0): it is drawn on the last rows that show it whole.
-    if (g.n == 0 && H >= 3) row = std::clamp(row, 1, H - 2);
+    const int row = static_cast<int>(CurveRow(g, Ymin, xSpan, ySpan, W, H, i, 1));
     if (i == 0) {
       canvas.MoveTo(0, row);
     } else {
       canvas.LineTo(i, row);
     }
+  }
+  if (!fine.empty()) {
+    canvas.SetRecorder(recorder);
+    recorder->Curve(fine, canvas.PenWidth());
   }
 }
 

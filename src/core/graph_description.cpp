@@ -6,10 +6,14 @@
 namespace grafolin {
 
 std::string DescribeGraph(const GraphDrawn& graph) {
+  return "Poslední graf: " + GraphSummary(graph);
+}
+
+std::string GraphSummary(const GraphDrawn& graph) {
   const GraphInput& g = graph.input;
-  return "Poslední graf: y = a·x^n, n = " + std::to_string(g.n) + ", a = " + FloatToStr(g.a) +
-         "; x od " + g.XminText + " do " + g.XmaxText + ", y od " + FloatToStr(-graph.Ymax) +
-         " do " + FloatToStr(graph.Ymax) + ".";
+  return "y = a·x^n, n = " + std::to_string(g.n) + ", a = " + FloatToStr(g.a) + "; x od " +
+         g.XminText + " do " + g.XmaxText + ", y od " + FloatToStr(-graph.Ymax) + " do " +
+         FloatToStr(graph.Ymax) + ".";
 }
 
 }  // namespace grafolin

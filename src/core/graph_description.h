@@ -15,4 +15,7 @@ inline constexpr std::string_view kEmptyPictureDescription = "Graf je prázdný.
 // UTF-8; the range's ends are written as its labels are, with the current decimal separator.
 std::string DescribeGraph(const GraphDrawn& graph);
 
+// What DescribeGraph says of the graph, without naming it the last: "y = a·x^n, n = 2, ...".
+std::string GraphSummary(const GraphDrawn& graph);
+
 }  // namespace grafolin

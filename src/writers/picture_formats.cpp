@@ -3,20 +3,35 @@
 
 #include <algorithm>
 
+#include "writers/pdf_recorder.h"
 #include "writers/png_writer.h"
 #include "writers/ppm_writer.h"
+#include "writers/svg_recorder.h"
 
 namespace grafolin {
 namespace {
 
 // Every format, each once: the one place a new format is added, with its writer.
 constexpr PictureFormat kFormats[] = {
-    {"png", ".png", false,
+    {"png", ".png", nullptr,
      [](const Drawing& drawing, std::ostream& out) { return WritePng(drawing.raster, out); }},
-    {"ppm", ".ppm", false,
+    {"ppm", ".ppm", nullptr,
      [](const Drawing& drawing, std::ostream& out) { return WritePpm(drawing.raster, out); }},
-    {"svg", ".svg", true,
-     [](const Drawing& drawing, std::ostream& out) { return drawing.vectors->Write(out); }},
+    // Each vector format's writer takes the vectors its row's recorder made.
+    {"svg", ".svg",
+     [](int width, int height, double) -> std::unique_ptr<VectorRecorder> {
+       return std::make_unique<SvgRecorder>(width, height);
+     },
+     [](const Drawing& drawing, std::ostream& out) {
+       return static_cast<const SvgRecorder*>(drawing.vectors)->Write(out);
+     }},
+    {"pdf", ".pdf",
+     [](int width, int height, double scale) -> std::unique_ptr<VectorRecorder> {
+       return std::make_unique<PdfRecorder>(width, height, scale);
+     },
+     [](const Drawing& drawing, std::ostream& out) {
+       return static_cast<const PdfRecorder*>(drawing.vectors)->Write(out, drawing.caption);
+     }},
 };
 
 char LowerCase(char c) {

@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/raster/builtin_font.h"
 #include "writers/xml_text.h"
@@ -32,61 +31,15 @@ void AppendColor(std::string& svg, Color color) {
   svg += hex;
 }
 
-long long Steps(Point from, Point to) {
-  return std::max(std::llabs(static_cast<long long>(to.x) - from.x),
-                  std::llabs(static_cast<long long>(to.y) - from.y));
-}
-
-// Whether b -> c goes on in the direction a -> b, so that b adds nothing to the path.
-bool GoesStraightOn(Point a, Point b, Point c) {
-  const long long abx = static_cast<long long>(b.x) - a.x, aby = static_cast<long long>(b.y) - a.y;
-  const long long bcx = static_cast<long long>(c.x) - b.x, bcy = static_cast<long long>(c.y) - b.y;
-  return abx * bcy == aby * bcx && abx * bcx + aby * bcy > 0;
-}
-
 }  // namespace
 
-void SvgRecorder::Line(Point from, Point to, int penWidth) {
-  if (from == to) return;  // marks no pixel
-  if (!operations_.empty()) {
-    if (auto* stroke = std::get_if<Stroke>(&operations_.back());
-        stroke != nullptr && stroke->penWidth == penWidth && stroke->points.back() == from) {
-      std::vector<Point>& points = stroke->points;
-      if (points.size() >= 2 && GoesStraightOn(points[points.size() - 2], from, to)) {
-        points.back() = to;
-      } else {
-        points.push_back(to);
-      }
-      return;
-    }
-  }
-  operations_.emplace_back(Stroke{penWidth, {from, to}});
-}
-
-void SvgRecorder::Text(Point topLeft, int width, int height, std::string_view text, int pixelSize,
-                       Color textColor, Color boxColor) {
-  operations_.emplace_back(
-      Label{topLeft, width, height, std::string(text), pixelSize, textColor, boxColor});
-}
-
-void SvgRecorder::Fill(int left, int top, int right, int bottom, Color color) {
-  operations_.emplace_back(Box{left, top, right, bottom, color});
-}
-
 // A stroke runs through the centres of its pixels (pixel (x, y) is the square from x to x + 1)
-// with square caps half a pen wide, so it ends at the centre of the last pixel it marks: one
-// step short of the last line's end, which the canvas leaves out.
+// with square caps half a pen wide, so it ends at the centre of the last pixel it marks.
 void SvgRecorder::AppendStroke(std::string& svg, const Stroke& stroke) {
   const std::vector<Point>& points = stroke.points;
-  const Point from = points[points.size() - 2];
-  const Point to = points.back();
-  const double kept =
-      static_cast<double>(Steps(from, to) - 1) / static_cast<double>(Steps(from, to));
-  const double endX = from.x + (to.x - from.x) * kept;
-  const double endY = from.y + (to.y - from.y) * kept;
-
+  const Point from = points[0];
   // A single pixel has no direction for its caps to follow, so it is the pen's square.
-  if (points.size() == 2 && kept == 0) {
+  if (stroke.IsDot()) {
     const Box square{from.x - stroke.penWidth / 2, from.y - stroke.penWidth / 2,
                      from.x - stroke.penWidth / 2 + stroke.penWidth,
                      from.y - stroke.penWidth / 2 + stroke.penWidth, kBlack};
@@ -102,10 +55,11 @@ void SvgRecorder::AppendStroke(std::string& svg, const Stroke& stroke) {
     svg += ' ';
     AppendNumber(svg, points[i].y + 0.5);
   }
+  const FinePoint end = stroke.End();
   svg += ' ';
-  AppendNumber(svg, endX + 0.5);
+  AppendNumber(svg, end.x);
   svg += ' ';
-  AppendNumber(svg, endY + 0.5);
+  AppendNumber(svg, end.y);
   svg += "\"/>\n";
 }
 
@@ -147,19 +101,19 @@ bool SvgRecorder::Write(std::ostream& out) const {
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"";
   svg += " width=\"";
-  AppendInt(svg, width_);
+  AppendInt(svg, Width());
   svg += "\" height=\"";
-  AppendInt(svg, height_);
+  AppendInt(svg, Height());
   svg += "\" viewBox=\"0 0 ";
-  AppendInt(svg, width_);
+  AppendInt(svg, Width());
   svg += ' ';
-  AppendInt(svg, height_);
+  AppendInt(svg, Height());
   // The strokes' ends and joins, and the labels' face, are the same throughout.
   svg +=
       "\" font-family=\"DejaVu Sans\" xml:space=\"preserve\" stroke-linecap=\"square\" "
       "stroke-linejoin=\"round\">\n";
-  AppendBox(svg, {0, 0, width_, height_, kWhite});
-  for (const auto& operation : operations_) {
+  AppendBox(svg, {0, 0, Width(), Height(), kWhite});
+  for (const Operation& operation : Operations()) {
     if (const auto* stroke = std::get_if<Stroke>(&operation)) AppendStroke(svg, *stroke);
     if (const auto* label = std::get_if<Label>(&operation)) AppendLabel(svg, *label);
     if (const auto* box = std::get_if<Box>(&operation)) AppendBox(svg, *box);

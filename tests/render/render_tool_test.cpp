@@ -81,9 +81,10 @@ TEST_F(RenderToolTest, WritesTheSamePictureAsTheCore) {
 
 // Each format to a file and to standard output, chosen by the file name's ending or by
 // --format, which wins over the ending: the bytes are that format's, and what they hold is the
-// core's picture (or, for SVG, what the SVG recorder writes of the core's drawing).
+// core's picture (or, for SVG, what the SVG recorder writes of the core's drawing; a PDF's
+// drawing is held to the PNG's by its own test).
 TEST_F(RenderToolTest, WritesEachFormatToAFileOrStandardOutput) {
-  enum class Format { kPng, kPpm, kSvg };
+  enum class Format { kPng, kPpm, kSvg, kPdf };
   const struct {
     const char* output;  // "-" for standard output
     const char* format;  // --format's value, or none
@@ -93,14 +94,17 @@ TEST_F(RenderToolTest, WritesEachFormatToAFileOrStandardOutput) {
       {"g.png", nullptr, Format::kPng},
       {"g.ppm", nullptr, Format::kPpm},
       {"g.svg", nullptr, Format::kSvg},
+      {"g.pdf", nullptr, Format::kPdf},
       // To standard output, which needs --format.
       {"-", "png", Format::kPng},
       {"-", "ppm", Format::kPpm},
       {"-", "svg", Format::kSvg},
+      {"-", "pdf", Format::kPdf},
       // --format over the name's ending.
       {"g.ppm", "png", Format::kPng},
       {"g.svg", "ppm", Format::kPpm},
       {"g.png", "svg", Format::kSvg},
+      {"g.svg", "pdf", Format::kPdf},
   };
   constexpr int kWidth = 40, kHeight = 30;
   const std::vector<std::string> fields = {"2", "1.5", "-3", "3"};
@@ -150,6 +154,10 @@ TEST_F(RenderToolTest, WritesEachFormatToAFileOrStandardOutput) {
       case Format::kSvg:
         EXPECT_EQ(written.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
         EXPECT_EQ(written, expectedSvg.str());
+        break;
+      case Format::kPdf:
+        EXPECT_EQ(written.rfind("%PDF-", 0), 0u);
+        EXPECT_NE(written.find("%%EOF", written.size() - 8), std::string::npos);
         break;
     }
   }
@@ -235,13 +243,13 @@ TEST_F(RenderToolTest, ExitCodesTellWhatHappened) {
       {"unknown format",
        {"-o", "out.gif", "2", "1", "-3", "3"},
        1,
-       ".png, .ppm or .svg",
+       ".png, .ppm, .svg or .pdf",
        false,
        true},
       {"format not known",
        {"--format", "gif", "-o", "out.png", "2", "1", "-3", "3"},
        1,
-       "--format needs png, ppm or svg",
+       "--format needs png, ppm, svg or pdf",
        false,
        true},
       {"standard output without format",

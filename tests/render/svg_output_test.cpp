@@ -5,65 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "core/draw_graph.h"
-#include "core/read_graph_input.h"
-#include "platform/number_text/decimal_separator.h"
 #include "platform/raster/builtin_font.h"
+#include "platform/raster/color.h"
 #include "png_reading.h"
+#include "raster_match.h"
 #include "run_process.h"
 #include "scratch_directory.h"
 #include "svg_labels.h"
 
 namespace grafolin {
 namespace {
-
-struct Box {
-  int left, top, right, bottom;
-};
-
-// Keeps where the canvas put its labels: their text is drawn in another face in the SVG.
-class LabelBoxes : public CanvasRecorder {
- public:
-  void Line(Point, Point, int) override {}
-  void Text(Point topLeft, int width, int height, std::string_view, int, Color, Color) override {
-    boxes.push_back({topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + height});
-  }
-  void Fill(int, int, int, int, Color) override {}
-  void Clear() override { boxes.clear(); }
-
-  std::vector<Box> boxes;
-};
-
-bool Dark(std::uint32_t pixel) {
-  const int sum = (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF);
-  return sum < 3 * 128;
-}
-
-// The dark pixels of `from` outside the boxes (grown by a pixel, as glyphs of another face
-// may stray that far) with no dark pixel of `to` within one pixel.
-int DarkPixelsWithoutMatch(const PngPicture& from, const PngPicture& to,
-                           const std::vector<Box>& boxes) {
-  int unmatched = 0;
-  for (int y = 0; y < from.height; ++y) {
-    for (int x = 0; x < from.width; ++x) {
-      if (!Dark(from.Pixel(x, y))) continue;
-      if (std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) {
-            return x >= b.left - 1 && x <= b.right && y >= b.top - 1 && y <= b.bottom;
-          })) {
-        continue;
-      }
-      bool matched = false;
-      for (int dy = -1; dy <= 1 && !matched; ++dy) {
-        for (int dx = -1; dx <= 1 && !matched; ++dx) {
-          const int nx = x + dx, ny = y + dy;
-          matched = nx >= 0 && ny >= 0 && nx < to.width && ny < to.height && Dark(to.Pixel(nx, ny));
-        }
-      }
-      if (!matched) ++unmatched;
-    }
-  }
-  return unmatched;
-}
 
 // The SVG, rendered by another program, lies on the PNG's pixels: axes, ticks and curve
 // within a pixel either way, outside the labels' boxes.
@@ -105,18 +56,10 @@ TEST(SvgOutputTest, IsValidXmlThatRendersOnTheRastersPixels) {
     ASSERT_EQ(vector->width, raster->width);
     ASSERT_EQ(vector->height, raster->height);
 
-    LabelBoxes labels;
-    SetDecimalSeparator(c.options[0] == "--separator" ? c.options[1] : ".");
-    Picture picture(raster->width, raster->height, kBlack, c.scale);
-    picture.GetCanvas().SetRecorder(&labels);
-    for (std::size_t i = 0; i < c.fields.size(); i += 4) {
-      DrawGraph(std::get<GraphInput>(
-                    ReadGraphInput(c.fields[i], c.fields[i + 1], c.fields[i + 2], c.fields[i + 3])),
-                raster->width, raster->height, picture);
-    }
-    SetDecimalSeparator(LocaleDecimalSeparator());
-    EXPECT_EQ(DarkPixelsWithoutMatch(*raster, *vector, labels.boxes), 0);
-    EXPECT_EQ(DarkPixelsWithoutMatch(*vector, *raster, labels.boxes), 0);
+    const std::vector<Box> labels = LabelBoxes(c.fields, raster->width, raster->height, c.scale,
+                                               c.options[0] == "--separator" ? c.options[1] : ".");
+    EXPECT_EQ(DarkPixelsWithoutMatch(*raster, *vector, labels), 0);
+    EXPECT_EQ(DarkPixelsWithoutMatch(*vector, *raster, labels), 0);
   }
 }
 

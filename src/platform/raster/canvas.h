@@ -47,6 +47,7 @@ class Canvas {
 
   // Every later operation is also reported to recorder (nullptr for none).
   void SetRecorder(CanvasRecorder* recorder) { recorder_ = recorder; }
+  CanvasRecorder* Recorder() const { return recorder_; }
 
   void MoveTo(int x, int y) { penPos_ = {x, y}; }
   // Draws from the current position to (x, y), leaving out the end pixel so that a chain of

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/raster/color.h"
 
@@ -12,6 +13,12 @@ struct Point {
   int y = 0;
 
   friend bool operator==(const Point&, const Point&) = default;
+};
+
+// A point between pixel centres: pixel (x, y) has its centre at (x + 0.5, y + 0.5).
+struct FinePoint {
+  double x = 0;
+  double y = 0;
 };
 
 // Told of every operation that marks a canvas, in order, so that the same drawing can also be
@@ -29,6 +36,12 @@ class CanvasRecorder {
                     Color textColor, Color boxColor) = 0;
   // The rectangle from (left, top) up to, not including, (right, bottom).
   virtual void Fill(int left, int top, int right, int bottom, Color color) = 0;
+  // How many points a pixel column the recorder wants of a curve, which it then takes through
+  // Curve instead of the raster's lines: a printed picture has finer dots than the raster.
+  virtual int CurvePointsPerPixel() const { return 1; }
+  // A curve through `points` with a black pen `penWidth` pixels wide, asked for by
+  // CurvePointsPerPixel.
+  virtual void Curve(const std::vector<FinePoint>& /*points*/, int /*penWidth*/) {}
   // The whole picture was whitened: nothing drawn before shows any more.
   virtual void Clear() = 0;
 };

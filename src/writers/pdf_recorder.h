@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+
+#include "writers/vector_recorder.h"
+
+namespace grafolin {
+
+// Writes what a canvas drew as a one-page PDF: the picture at its designed physical size (its
+// pixels at 96 dots per inch times the canvas's scale), its strokes as the SVG draws them, the
+// curve at the points of a 600-dot printer, each label as text in DejaVu Sans embedded in the
+// file, and under the picture a caption of one line a graph. Give it to Canvas::SetRecorder.
+class PdfRecorder : public VectorRecorder {
+ public:
+  // scale: display pixels per designed pixel, as the canvas's TextScale.
+  PdfRecorder(int width, int height, double scale) : VectorRecorder(width, height), scale_(scale) {}
+
+  int CurvePointsPerPixel() const override;
+
+  // Writes the page with every operation since the start or the last Clear, in order, and
+  // the caption's lines under the picture. False when out fails.
+  bool Write(std::ostream& out, std::span<const std::string> caption) const;
+
+ private:
+  double scale_;
+};
+
+}  // namespace grafolin

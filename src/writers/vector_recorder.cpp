@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#include "writers/vector_recorder.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace grafolin {
+namespace {
+
+long long Steps(Point from, Point to) {
+  return std::max(std::llabs(static_cast<long long>(to.x) - from.x),
+                  std::llabs(static_cast<long long>(to.y) - from.y));
+}
+
+// Whether b -> c goes on in the direction a -> b, so that b adds nothing to the path.
+bool GoesStraightOn(Point a, Point b, Point c) {
+  const long long abx = static_cast<long long>(b.x) - a.x, aby = static_cast<long long>(b.y) - a.y;
+  const long long bcx = static_cast<long long>(c.x) - b.x, bcy = static_cast<long long>(c.y) - b.y;
+  return abx * bcy == aby * bcx && abx * bcx + aby * bcy > 0;
+}
+
+}  // namespace
+
+FinePoint VectorRecorder::Stroke::End() const {
+  const Point from = points[points.size() - 2];
+  const Point to = points.back();
+  const double kept =
+      static_cast<double>(Steps(from, to) - 1) / static_cast<double>(Steps(from, to));
+  return {from.x + (to.x - from.x) * kept + 0.5, from.y + (to.y - from.y) * kept + 0.5};
+}
+
+bool VectorRecorder::Stroke::IsDot() const {
+  return points.size() == 2 && Steps(points[0], points[1]) == 1;
+}
+
+void VectorRecorder::Line(Point from, Point to, int penWidth) {
+  if (from == to) return;  // marks no pixel
+  if (!operations_.empty()) {
+    if (auto* stroke = std::get_if<Stroke>(&operations_.back());
+        stroke != nullptr && stroke->penWidth == penWidth && stroke->points.back() == from) {
+      std::vector<Point>& points = stroke->points;
+      if (points.size() >= 2 && GoesStraightOn(points[points.size() - 2], from, to)) {
+        points.back() = to;
+      } else {
+        points.push_back(to);
+      }
+      return;
+    }
+  }
+  operations_.emplace_back(Stroke{penWidth, {from, to}});
+}
+
+void VectorRecorder::Text(Point topLeft, int width, int height, std::string_view text,
+                          int pixelSize, Color textColor, Color boxColor) {
+  operations_.emplace_back(
+      Label{topLeft, width, height, std::string(text), pixelSize, textColor, boxColor});
+}
+
+void VectorRecorder::Fill(int left, int top, int right, int bottom, Color color) {
+  operations_.emplace_back(Box{left, top, right, bottom, color});
+}
+
+void VectorRecorder::Curve(const std::vector<FinePoint>& points, int penWidth) {
+  operations_.emplace_back(FineStroke{penWidth, points});
+}
+
+}  // namespace grafolin

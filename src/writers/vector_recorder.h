@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/raster/canvas_recorder.h"
+
+namespace grafolin {
+
+// Keeps what a canvas draws, across as many drawings as it is told of, for a writer of vectors
+// (SVG, PDF) to write the same drawing: strokes on the raster's pixel centres, texts on their
+// boxes, filled boxes. Give it to Canvas::SetRecorder.
+class VectorRecorder : public CanvasRecorder {
+ public:
+  // Lines drawn one after another from where the last one ended, with one pen: the pixels of
+  // their paths, from the first line's start to the last line's end.
+  struct Stroke {
+    int penWidth;
+    std::vector<Point> points;
+
+    // Where the stroke ends, at the centre of the last pixel it marks: one step short of the
+    // last line's end, which the canvas leaves out.
+    FinePoint End() const;
+    // Whether it marks one pixel only, which has no direction for square caps to follow.
+    bool IsDot() const;
+  };
+  // A curve recorded at finer points than the raster's pixels, through their coordinates.
+  struct FineStroke {
+    int penWidth;
+    std::vector<FinePoint> points;
+  };
+  struct Label {
+    Point topLeft;
+    int width;
+    int height;
+    std::string text;
+    int pixelSize;
+    Color textColor;
+    Color boxColor;
+  };
+  struct Box {
+    int left, top, right, bottom;
+    Color color;
+  };
+  using Operation = std::variant<Stroke, FineStroke, Label, Box>;
+
+  VectorRecorder(int width, int height) : width_(width), height_(height) {}
+
+  void Line(Point from, Point to, int penWidth) override;
+  void Text(Point topLeft, int width, int height, std::string_view text, int pixelSize,
+            Color textColor, Color boxColor) override;
+  void Fill(int left, int top, int right, int bottom, Color color) override;
+  void Curve(const std::vector<FinePoint>& points, int penWidth) override;
+  // Forgets everything drawn so far: the picture starts white again.
+  void Clear() override { operations_.clear(); }
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Every operation since the start or the last Clear, in order.
+  const std::vector<Operation>& Operations() const { return operations_; }
+
+ private:
+  int width_;
+  int height_;
+  std::vector<Operation> operations_;
+};
+
+}  // namespace grafolin
