@@ -36,6 +36,8 @@ struct PictureHistory {
   // colour, later ones black, and Clear does not change that.
   Color fontColorWhenCleared = kBlack;
   GraphHistory graphs;
+  // A line a graph, as the printed picture's caption says what it shows.
+  std::vector<std::string> caption;
 };
 
 struct Page {
@@ -47,6 +49,7 @@ struct Page {
   std::string message;              // of the last rejection or fault
   InputField focus = InputField::N;
   std::string description{kEmptyPictureDescription};
+  std::string captionText;  // the caption's lines joined, for the page
 };
 
 Page& ThePage() {
@@ -125,7 +128,10 @@ EMSCRIPTEN_KEEPALIVE int grafolin_draw() {
     page.focus = rejection->focus;
     return static_cast<int>(PageDrawOutcome::Rejected);
   }
-  if (const GraphDrawn* graph = GraphOf(outcome)) page.description = DescribeGraph(*graph);
+  if (const GraphDrawn* graph = GraphOf(outcome)) {
+    page.description = DescribeGraph(*graph);
+    page.history.caption.push_back(CaptionLine(page.history.caption.size() + 1, *graph));
+  }
   if (const auto* stopped = std::get_if<DrawStopped>(&outcome)) {
     page.message = stopped->fault.what();
     return static_cast<int>(PageDrawOutcome::Fault);
@@ -140,6 +146,7 @@ EMSCRIPTEN_KEEPALIVE void grafolin_clear() {
   page.history.cleared = true;
   page.history.fontColorWhenCleared = page.picture->GetCanvas().FontColor();
   page.description = kEmptyPictureDescription;
+  page.history.caption.clear();
 }
 
 // The graphs drawn since the last Clear, which the page keeps in its address: how many, and the
@@ -161,6 +168,18 @@ EMSCRIPTEN_KEEPALIVE std::size_t grafolin_graph_text_length(int graph, int field
 // The picture's description for screen readers after the last Draw or Clear (UTF-8).
 EMSCRIPTEN_KEEPALIVE const char* grafolin_picture_description() {
   return ThePage().description.c_str();
+}
+
+// The printed picture's caption (UTF-8): a line a graph drawn since the last Clear, in the words
+// of the picture's description, the lines joined by newlines; empty when nothing is drawn.
+EMSCRIPTEN_KEEPALIVE const char* grafolin_picture_caption() {
+  Page& page = ThePage();
+  page.captionText.clear();
+  for (const std::string& line : page.history.caption) {
+    if (!page.captionText.empty()) page.captionText += '\n';
+    page.captionText += line;
+  }
+  return page.captionText.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* grafolin_message() {
