@@ -36,8 +36,8 @@ struct PictureHistory {
   // colour, later ones black, and Clear does not change that.
   Color fontColorWhenCleared = kBlack;
   GraphHistory graphs;
-  // A line a graph, as the printed picture's caption says what it shows.
-  std::vector<std::string> caption;
+  // The printed picture's caption: a line a graph, in the words of its description.
+  std::string caption;
 };
 
 struct Page {
@@ -49,7 +49,6 @@ struct Page {
   std::string message;              // of the last rejection or fault
   InputField focus = InputField::N;
   std::string description{kEmptyPictureDescription};
-  std::string captionText;  // the caption's lines joined, for the page
 };
 
 Page& ThePage() {
@@ -130,7 +129,9 @@ EMSCRIPTEN_KEEPALIVE int grafolin_draw() {
   }
   if (const GraphDrawn* graph = GraphOf(outcome)) {
     page.description = DescribeGraph(*graph);
-    page.history.caption.push_back(CaptionLine(page.history.caption.size() + 1, *graph));
+    // The graph is the last of those the history keeps, which counts every Draw that drew.
+    if (!page.history.caption.empty()) page.history.caption += '\n';
+    page.history.caption += CaptionLine(page.history.graphs.Graphs().size(), *graph);
   }
   if (const auto* stopped = std::get_if<DrawStopped>(&outcome)) {
     page.message = stopped->fault.what();
@@ -173,13 +174,7 @@ EMSCRIPTEN_KEEPALIVE const char* grafolin_picture_description() {
 // The printed picture's caption (UTF-8): a line a graph drawn since the last Clear, in the words
 // of the picture's description, the lines joined by newlines; empty when nothing is drawn.
 EMSCRIPTEN_KEEPALIVE const char* grafolin_picture_caption() {
-  Page& page = ThePage();
-  page.captionText.clear();
-  for (const std::string& line : page.history.caption) {
-    if (!page.captionText.empty()) page.captionText += '\n';
-    page.captionText += line;
-  }
-  return page.captionText.c_str();
+  return ThePage().history.caption.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* grafolin_message() {
