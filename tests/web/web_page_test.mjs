@@ -470,8 +470,7 @@ describe('saving, copying and printing the picture', () => {
 
         await page.keyboard.press('Enter');
         await page.waitForFunction(
-            () => document.getElementById('obrazekDescription').textContent !==
-                'Graf je prázdný.');
+            () => document.getElementById('obrazekDescription').textContent !== 'Graf je prázdný.');
         const expected = renderedPicture(renderer, [Object.values(START)]);
         await page.keyboard.down('Control');
         await page.keyboard.press('KeyS');
@@ -488,8 +487,7 @@ describe('saving, copying and printing the picture', () => {
         await waitFor(
             async () => (await clipboard()).types.includes('image/png'), 'the picture copied');
         assertSamePicture(
-            decodedPng(Buffer.from((await clipboard()).base64, 'base64')), expected,
-            'copied PNG');
+            decodedPng(Buffer.from((await clipboard()).base64, 'base64')), expected, 'copied PNG');
         assert.deepEqual(errors, []);
         await page.close();
         await context.close();
@@ -510,14 +508,15 @@ describe('saving, copying and printing the picture', () => {
           const write = Clipboard.prototype.write;
           // The page gets the write's outcome, a refusal included, to handle or leave uncaught.
           Clipboard.prototype.write = function(...items) {
-            return write.apply(this, items).then(
-                () => {
-                  window.clipboardWrites.push('written');
-                },
-                (error) => {
-                  window.clipboardWrites.push('refused');
-                  throw error;
-                });
+            return write.apply(this, items)
+                .then(
+                    () => {
+                      window.clipboardWrites.push('written');
+                    },
+                    (error) => {
+                      window.clipboardWrites.push('refused');
+                      throw error;
+                    });
           };
         });
         await loadPage(refused.page, site.url);
@@ -526,8 +525,7 @@ describe('saving, copying and printing the picture', () => {
         await refused.page.keyboard.press('KeyC');
         await refused.page.keyboard.up('Control');
         await refused.page.waitForFunction(() => window.clipboardWrites.length === 1);
-        assert.deepEqual(
-            await refused.page.evaluate(() => window.clipboardWrites), ['refused']);
+        assert.deepEqual(await refused.page.evaluate(() => window.clipboardWrites), ['refused']);
         // The rejection, had it gone uncaught, is reported before the page answers again.
         await refused.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
         assert.deepEqual(refused.errors, []);
@@ -576,8 +574,9 @@ describe('saving, copying and printing the picture', () => {
               'Graf 2: y = a·x^n, n = 3, a = 0.5; x od -3 do 3, y od -13.5 do 13.5.';
           assert.ok(words.includes(caption), `${what}: the caption in ${words}`);
           // No control, menu or heading on paper: only the picture's labels besides the caption.
-          const controlTexts = [...FORM1.controls.map((control) => control.text), 'O programu']
-                                   .filter((t) => t && !/^-?\d+$/.test(t));
+          const controlTexts = [
+            ...FORM1.controls.map((control) => control.text), 'O programu'
+          ].filter((t) => t && !/^-?\d+$/.test(t));
           for (const controlText of controlTexts) {
             assert.ok(!text.includes(controlText.trim()), `${what}: "${controlText}" printed`);
           }
@@ -604,8 +603,7 @@ describe('saving, copying and printing the picture', () => {
           await page.waitForFunction(
               (width) => document.getElementById('obrazek').width === width, {}, screen.width);
           assertSamePicture(await canvasPicture(page), screen, `${what}: back on the screen`);
-          assert.equal(
-              await page.$eval('#obrazek', (canvas) => canvas.style.cssText), shown, what);
+          assert.equal(await page.$eval('#obrazek', (canvas) => canvas.style.cssText), shown, what);
           assert.deepEqual(errors, []);
           await page.close();
         }
