@@ -60,7 +60,7 @@ int DrawAndWrite(const RenderOptions& options, Picture& picture, const VectorRec
     ++group;
     const DrawOutcome outcome = DrawFromFields({n, a, Xmin, Xmax}, picture);
     if (const GraphDrawn* graph = GraphOf(outcome))
-      caption.push_back("Graf " + std::to_string(caption.size() + 1) + ": " + GraphSummary(*graph));
+      caption.push_back(CaptionLine(caption.size() + 1, *graph));
     if (const auto* rejection = std::get_if<InputRejection>(&outcome)) {
       Err() << "group " << group << ": " << rejection->message << '\n';
       return kRejected;

@@ -16,4 +16,8 @@ std::string GraphSummary(const GraphDrawn& graph) {
          FloatToStr(graph.Ymax) + ".";
 }
 
+std::string CaptionLine(std::size_t number, const GraphDrawn& graph) {
+  return "Graf " + std::to_string(number) + ": " + GraphSummary(graph);
+}
+
 }  // namespace grafolin
