@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+#include "ui/picture_printer.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <cmath>
+#include <memory>
+#include <new>
+
+#include "core/designed_picture_size.h"
+#include "ui/vector_painter.h"
+#include "writers/graph_document.h"
+#include "writers/page_layout.h"
+
+namespace grafolin {
+
+namespace {
+
+constexpr double kDesignedDotsPerInch = 96;
+
+struct PrintedSize {
+  int width;
+  int height;
+  double density;
+};
+
+// The picture's sides times the density, rounded half up, as grafolin-render's --scale makes
+// them.
+PrintedSize SizeAt(int resolution) {
+  const double density = resolution / kDesignedDotsPerInch;
+  return {static_cast<int>(std::floor(kDesignedPictureWidth * density + 0.5)),
+          static_cast<int>(std::floor(kDesignedPictureHeight * density + 0.5)), density};
+}
+
+// The picture's corner on a whole dot, so that its 1-dot axes stay one dot wide.
+PlaceOnSheet Place(const QPageLayout& layout, int resolution, std::size_t captionLines) {
+  const PrintedSize size = SizeAt(resolution);
+  const QRect area = layout.paintRectPixels(resolution);
+  PlaceOnSheet place =
+      PlaceOnPrintableArea(size.width, size.height, CaptionHeight(captionLines, size.density),
+                           area.width(), area.height());
+  place.left = std::round(place.left);
+  return place;
+}
+
+// On a device whose painter starts at the corner of the printable area of `layout`.
+bool PaintPage(std::span<const GraphTexts> graphs, QPaintDevice& device, const QPageLayout& layout,
+               int resolution) {
+  const PrintedSize size = SizeAt(resolution);
+  // A picture too large for the memory (a printer of thousands of dots per inch) is a print
+  // that cannot be made, said as any other.
+  std::unique_ptr<GraphDocument> document;
+  try {
+    document =
+        std::make_unique<GraphDocument>(size.width, size.height, size.density,
+                                        std::make_unique<VectorRecorder>(size.width, size.height));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  // A graph a fault cut short is cut short again; the graphs after it are drawn as before.
+  for (const GraphTexts& texts : graphs) document->Draw(texts);
+
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  const PlaceOnSheet place = Place(layout, resolution, document->Caption().size());
+  painter.translate(place.left, place.top);
+  painter.scale(place.factor, place.factor);
+  PaintVectors(painter, *document->Vectors());
+  PaintCaption(painter, document->Caption(), size.height, size.width, size.density);
+  return painter.end();
+}
+
+// Qt's PDF printer writes into the named file as it goes; the page is made whole in memory
+// instead and saved as the window's Save saves (see PictureSaver::SaveTo).
+bool PrintToPdfFile(std::span<const GraphTexts> graphs, const QPrinter& printer) {
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
+    writer.setPageLayout(printer.pageLayout());
+    writer.setResolution(printer.resolution());
+    writer.setTitle(printer.docName());
+    writer.setCreator(printer.creator());
+    if (!PaintPage(graphs, writer, printer.pageLayout(), printer.resolution())) return false;
+  }
+  QSaveFile file(printer.outputFileName());
+  return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+         file.write(pdf.data()) == pdf.data().size() && file.commit();
+}
+
+}  // namespace
+
+bool PrintGraphs(std::span<const GraphTexts> graphs, QPrinter& printer) {
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+    return PrintToPdfFile(graphs, printer);
+  return PaintPage(graphs, printer, printer.pageLayout(), printer.resolution());
+}
+
+QRectF PictureOnPaper(const QPageLayout& layout, int resolution, std::size_t captionLines) {
+  const PrintedSize size = SizeAt(resolution);
+  const PlaceOnSheet place = Place(layout, resolution, captionLines);
+  const QPoint corner = layout.paintRectPixels(resolution).topLeft();
+  return {corner.x() + place.left, corner.y() + place.top, size.width * place.factor,
+          size.height * place.factor};
+}
+
+}  // namespace grafolin
