@@ -7,11 +7,13 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
 
 #include "core/designed_picture_size.h"
+#include "platform/raster/builtin_font.h"
 #include "ui/vector_painter.h"
 #include "writers/graph_document.h"
 #include "writers/page_layout.h"
@@ -21,28 +23,50 @@ namespace grafolin {
 namespace {
 
 constexpr double kDesignedDotsPerInch = 96;
+constexpr double kDesignedLabelSize = 13;
 
+// How the picture is drawn for a printer: its pixels at a display density, and a printer's dots
+// a pixel. The density is the printer's dots per inch / 96, so that a pixel is a dot, up to the
+// largest the picture's built-in font has labels for (3, the largest grafolin-render's --scale
+// takes): beyond it the labels would stay that size while the picture grew, so a finer printer
+// gets the picture at that density with its vectors scaled to the dots, and its curve computed
+// at the dots.
 struct PrintedSize {
   int width;
   int height;
   double density;
+  double dotsPerPixel;
 };
 
 // The picture's sides times the density, rounded half up, as grafolin-render's --scale makes
 // them.
 PrintedSize SizeAt(int resolution) {
-  const double density = resolution / kDesignedDotsPerInch;
+  const double largest = BuiltinFont::PixelSizes().back() / kDesignedLabelSize;
+  const double density = std::min(resolution / kDesignedDotsPerInch, largest);
   return {static_cast<int>(std::floor(kDesignedPictureWidth * density + 0.5)),
-          static_cast<int>(std::floor(kDesignedPictureHeight * density + 0.5)), density};
+          static_cast<int>(std::floor(kDesignedPictureHeight * density + 0.5)), density,
+          resolution / (kDesignedDotsPerInch * density)};
 }
 
-// The picture's corner on a whole dot, so that its 1-dot axes stay one dot wide.
+// Hears the drawing with the curve at as many points a pixel as the printer has dots.
+class PrinterRecorder : public VectorRecorder {
+ public:
+  PrinterRecorder(int width, int height, double dotsPerPixel)
+      : VectorRecorder(width, height), curvePoints_(static_cast<int>(std::ceil(dotsPerPixel))) {}
+  int CurvePointsPerPixel() const override { return curvePoints_; }
+
+ private:
+  int curvePoints_;
+};
+
+// In the printer's dots, the picture's corner on a whole dot, so that its 1-dot axes stay one
+// dot wide.
 PlaceOnSheet Place(const QPageLayout& layout, int resolution, std::size_t captionLines) {
   const PrintedSize size = SizeAt(resolution);
   const QRect area = layout.paintRectPixels(resolution);
-  PlaceOnSheet place =
-      PlaceOnPrintableArea(size.width, size.height, CaptionHeight(captionLines, size.density),
-                           area.width(), area.height());
+  PlaceOnSheet place = PlaceOnPrintableArea(
+      size.width * size.dotsPerPixel, size.height * size.dotsPerPixel,
+      CaptionHeight(captionLines, size.density) * size.dotsPerPixel, area.width(), area.height());
   place.left = std::round(place.left);
   return place;
 }
@@ -68,7 +92,7 @@ bool PaintPage(std::span<const GraphTexts> graphs, QPaintDevice& device, const Q
   if (!painter.begin(&device)) return false;
   const PlaceOnSheet place = Place(layout, resolution, document->Caption().size());
   painter.translate(place.left, place.top);
-  painter.scale(place.factor, place.factor);
+  painter.scale(place.factor * size.dotsPerPixel, place.factor * size.dotsPerPixel);
   PaintVectors(painter, *document->Vectors());
   PaintCaption(painter, document->Caption(), size.height, size.width, size.density);
   return painter.end();
@@ -104,8 +128,8 @@ QRectF PictureOnPaper(const QPageLayout& layout, int resolution, std::size_t cap
   const PrintedSize size = SizeAt(resolution);
   const PlaceOnSheet place = Place(layout, resolution, captionLines);
   const QPoint corner = layout.paintRectPixels(resolution).topLeft();
-  return {corner.x() + place.left, corner.y() + place.top, size.width * place.factor,
-          size.height * place.factor};
+  const double dots = place.factor * size.dotsPerPixel;
+  return {corner.x() + place.left, corner.y() + place.top, size.width * dots, size.height * dots};
 }
 
 }  // namespace grafolin

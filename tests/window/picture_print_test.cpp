@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -122,47 +123,64 @@ TEST_F(PicturePrintTest, PrintToAPdfFileIsTheRenderersPictureAtTheTopOfThePage) 
   EXPECT_EQ(DarkPixelsWithoutMatch(picture, *raster, labels), 0);
 }
 
+// At the test's density and at a 600-dot printer's, past the densities the picture's font has
+// sizes for: the labels are text in embedded DejaVu Sans at the window's label size on paper
+// (10 points, 13 pixels at 96 dots per inch), and the caption lines are text under the picture.
 TEST_F(PicturePrintTest, PrintToAPdfFileHasTheLabelsAndCaptionAsTextInEmbeddedDejaVuSans) {
   if (PopplerMissing()) GTEST_SKIP() << "needs poppler-utils (scripts/install-deps.sh)";
-  PrintTo(dir_ / "print.pdf");
+  for (const int resolution : {96 * kDensity, 600}) {
+    SCOPED_TRACE(resolution);
+    printer_.setResolution(resolution);
+    PrintTo(dir_ / "print.pdf");
 
-  const ProcessRun fonts = RunProcess(PDFFONTS_PATH, {dir_ / "print.pdf"}, dir_.Path());
-  ASSERT_EQ(fonts.exitCode, 0) << fonts.errors;
-  std::istringstream lines(fonts.output);
-  std::vector<std::string> fontLines;
-  for (std::string line; std::getline(lines, line);) fontLines.push_back(line);
-  ASSERT_GT(fontLines.size(), 2u) << "no font in\n" << fonts.output;
-  for (std::size_t i = 2; i < fontLines.size(); ++i) {
-    const std::vector<std::string> columns = Words(fontLines[i]);
-    ASSERT_GE(columns.size(), 7u) << fontLines[i];
-    EXPECT_NE(columns[0].find("DejaVuSans"), std::string::npos) << fontLines[i];
-    EXPECT_EQ(columns[columns.size() - 5], "yes") << "embedded: " << fontLines[i];
+    const ProcessRun fonts = RunProcess(PDFFONTS_PATH, {dir_ / "print.pdf"}, dir_.Path());
+    ASSERT_EQ(fonts.exitCode, 0) << fonts.errors;
+    std::istringstream lines(fonts.output);
+    std::vector<std::string> fontLines;
+    for (std::string line; std::getline(lines, line);) fontLines.push_back(line);
+    ASSERT_GT(fontLines.size(), 2u) << "no font in\n" << fonts.output;
+    for (std::size_t i = 2; i < fontLines.size(); ++i) {
+      const std::vector<std::string> columns = Words(fontLines[i]);
+      ASSERT_GE(columns.size(), 7u) << fontLines[i];
+      EXPECT_NE(columns[0].find("DejaVuSans"), std::string::npos) << fontLines[i];
+      EXPECT_EQ(columns[columns.size() - 5], "yes") << "embedded: " << fontLines[i];
+    }
+
+    // The picture's area alone holds the labels, each read once however often it was drawn;
+    // each word, the caption's too, is as tall as 10-point text is: 13 pixels at 96 dots per
+    // inch, times DejaVu Sans's ascent and descent (1.164 of its size), in the printer's dots.
+    const double labelHeight = 13 * 1.164 * resolution / 96;
+    const QRect area = PictureOnPaper(printer_.pageLayout(), resolution, 2).toRect();
+    const ProcessRun picture = RunProcess(
+        PDFTOTEXT_PATH, {"-bbox", "-r", std::to_string(resolution), dir_ / "print.pdf", "-"},
+        dir_.Path());
+    ASSERT_EQ(picture.exitCode, 0) << picture.errors;
+    std::vector<std::string> found;
+    const std::regex word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    for (auto match = std::sregex_iterator(picture.output.begin(), picture.output.end(), word);
+         match != std::sregex_iterator(); ++match) {
+      const QRectF box(QPointF(std::stod((*match)[1]), std::stod((*match)[2])),
+                       QPointF(std::stod((*match)[3]), std::stod((*match)[4])));
+      EXPECT_NEAR(box.height(), labelHeight, labelHeight / 50) << (*match)[5];
+      if (QRectF(area).contains(box.center())) found.push_back((*match)[5]);
+    }
+    std::vector<std::string> expected = {"-3", "3", "-9", "9", "-13,5", "13,5", "0", "x", "y"};
+    for (std::vector<std::string>* words : {&found, &expected}) {
+      std::sort(words->begin(), words->end());
+      words->erase(std::unique(words->begin(), words->end()), words->end());
+    }
+    EXPECT_EQ(found, expected) << picture.output;
+
+    const ProcessRun all =
+        RunProcess(PDFTOTEXT_PATH, {"-enc", "UTF-8", dir_ / "print.pdf", "-"}, dir_.Path());
+    ASSERT_EQ(all.exitCode, 0) << all.errors;
+    const std::string text = Joined(Words(all.output));
+    for (const char* line :
+         {"Graf 1: y = a·x^n, n = 2, a = 1; x od -3 do 3, y od -9 do 9.",
+          "Graf 2: y = a·x^n, n = 3, a = 0,5; x od -3 do 3, y od -13,5 do 13,5."})
+      EXPECT_NE(text.find(line), std::string::npos) << "\"" << line << "\" in\n" << all.output;
   }
-
-  // The picture's area alone holds the labels, each read once however often it was drawn.
-  const QRect area = PictureOnPaper(printer_.pageLayout(), printer_.resolution(), 2).toRect();
-  const ProcessRun picture = RunProcess(
-      PDFTOTEXT_PATH,
-      {"-enc", "UTF-8", "-r", std::to_string(96 * kDensity), "-x", std::to_string(area.x()), "-y",
-       std::to_string(area.y()), "-W", std::to_string(area.width()), "-H",
-       std::to_string(area.height()), dir_ / "print.pdf", "-"},
-      dir_.Path());
-  ASSERT_EQ(picture.exitCode, 0) << picture.errors;
-  std::vector<std::string> found = Words(picture.output);
-  std::vector<std::string> expected = {"-3", "3", "-9", "9", "-13,5", "13,5", "0", "x", "y"};
-  for (std::vector<std::string>* words : {&found, &expected}) {
-    std::sort(words->begin(), words->end());
-    words->erase(std::unique(words->begin(), words->end()), words->end());
-  }
-  EXPECT_EQ(found, expected) << picture.output;
-
-  const ProcessRun all =
-      RunProcess(PDFTOTEXT_PATH, {"-enc", "UTF-8", dir_ / "print.pdf", "-"}, dir_.Path());
-  ASSERT_EQ(all.exitCode, 0) << all.errors;
-  const std::string text = Joined(Words(all.output));
-  for (const char* line : {"Graf 1: y = a·x^n, n = 2, a = 1; x od -3 do 3, y od -9 do 9.",
-                           "Graf 2: y = a·x^n, n = 3, a = 0,5; x od -3 do 3, y od -13,5 do 13,5."})
-    EXPECT_NE(text.find(line), std::string::npos) << "\"" << line << "\" in\n" << all.output;
 }
 
 // A print to a file that cannot be written says so, names the file, and leaves nothing behind.
