@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <new>
 
 #include "core/designed_picture_size.h"
 #include "platform/raster/builtin_font.h"
@@ -26,11 +25,11 @@ constexpr double kDesignedDotsPerInch = 96;
 constexpr double kDesignedLabelSize = 13;
 
 // How the picture is drawn for a printer: its pixels at a display density, and a printer's dots
-// a pixel. The density is the printer's dots per inch / 96, so that a pixel is a dot, up to the
-// largest the picture's built-in font has labels for (3, the largest grafolin-render's --scale
-// takes): beyond it the labels would stay that size while the picture grew, so a finer printer
-// gets the picture at that density with its vectors scaled to the dots, and its curve computed
-// at the dots.
+// a pixel. The density is the printer's dots per inch / 96, so that a pixel is a dot, within
+// the densities the picture's built-in font has labels for, 1 to 3 (the range of
+// grafolin-render's --scale): beyond 3 the labels would stay that size while the picture grew,
+// so a finer printer gets the picture at 3 with its vectors scaled to the dots and its curve
+// computed at the dots; a coarser printer than 96 dots per inch, the picture at 1, scaled down.
 struct PrintedSize {
   int width;
   int height;
@@ -42,7 +41,7 @@ struct PrintedSize {
 // them.
 PrintedSize SizeAt(int resolution) {
   const double largest = BuiltinFont::PixelSizes().back() / kDesignedLabelSize;
-  const double density = std::min(resolution / kDesignedDotsPerInch, largest);
+  const double density = std::clamp(resolution / kDesignedDotsPerInch, 1.0, largest);
   return {static_cast<int>(std::floor(kDesignedPictureWidth * density + 0.5)),
           static_cast<int>(std::floor(kDesignedPictureHeight * density + 0.5)), density,
           resolution / (kDesignedDotsPerInch * density)};
@@ -59,8 +58,8 @@ class PrinterRecorder : public VectorRecorder {
   int curvePoints_;
 };
 
-// In the printer's dots, the picture's corner on a whole dot, so that its 1-dot axes stay one
-// dot wide.
+// In the printer's dots, the picture's corner on a whole dot, so that where a pixel is a dot
+// the 1-pixel axes stay one dot wide.
 PlaceOnSheet Place(const QPageLayout& layout, int resolution, std::size_t captionLines) {
   const PrintedSize size = SizeAt(resolution);
   const QRect area = layout.paintRectPixels(resolution);
@@ -75,26 +74,19 @@ PlaceOnSheet Place(const QPageLayout& layout, int resolution, std::size_t captio
 bool PaintPage(std::span<const GraphTexts> graphs, QPaintDevice& device, const QPageLayout& layout,
                int resolution) {
   const PrintedSize size = SizeAt(resolution);
-  // A picture too large for the memory (a printer of thousands of dots per inch) is a print
-  // that cannot be made, said as any other.
-  std::unique_ptr<GraphDocument> document;
-  try {
-    document =
-        std::make_unique<GraphDocument>(size.width, size.height, size.density,
-                                        std::make_unique<VectorRecorder>(size.width, size.height));
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
+  GraphDocument document(
+      size.width, size.height, size.density,
+      std::make_unique<PrinterRecorder>(size.width, size.height, size.dotsPerPixel));
   // A graph a fault cut short is cut short again; the graphs after it are drawn as before.
-  for (const GraphTexts& texts : graphs) document->Draw(texts);
+  for (const GraphTexts& texts : graphs) document.Draw(texts);
 
   QPainter painter;
   if (!painter.begin(&device)) return false;
-  const PlaceOnSheet place = Place(layout, resolution, document->Caption().size());
+  const PlaceOnSheet place = Place(layout, resolution, document.Caption().size());
   painter.translate(place.left, place.top);
   painter.scale(place.factor * size.dotsPerPixel, place.factor * size.dotsPerPixel);
-  PaintVectors(painter, *document->Vectors());
-  PaintCaption(painter, document->Caption(), size.height, size.width, size.density);
+  PaintVectors(painter, *document.Vectors());
+  PaintCaption(painter, document.Caption(), size.height, size.width, size.density);
   return painter.end();
 }
 
