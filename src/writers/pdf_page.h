@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <ostream>
 #include <span>
 #include <string>
 
@@ -19,10 +18,13 @@ struct PdfPage {
   double curveTolerance;
   // The built-in font's ascent at a pixel size, where a label's baseline lies below its top.
   int (*labelAscent)(int pixelSize);
-  std::ostream* out;
+  // Where the file's bytes go: false when they cannot be written. A plain function rather than
+  // a stream, as the module and the program may each have a C++ library of their own.
+  bool (*write)(void* sink, const unsigned char* data, unsigned int length);
+  void* sink;
 };
 
-// The module's one entry point, looked up by this name: false when out fails.
+// The module's one entry point, looked up by this name: false when writing fails.
 using WritePdfPageFunction = bool(const PdfPage& page);
 inline constexpr char kWritePdfPageSymbol[] = "grafolin_write_pdf_page";
 

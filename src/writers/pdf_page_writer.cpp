@@ -28,9 +28,8 @@ using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
 cairo_status_t WriteTo(void* closure, const unsigned char* data, unsigned int length) {
-  auto& out = *static_cast<std::ostream*>(closure);
-  return out.write(reinterpret_cast<const char*>(data), length) ? CAIRO_STATUS_SUCCESS
-                                                                : CAIRO_STATUS_WRITE_ERROR;
+  const auto& page = *static_cast<const PdfPage*>(closure);
+  return page.write(page.sink, data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
 void SetColor(cairo_t* cr, Color color) {
@@ -142,10 +141,10 @@ bool WritePage(const PdfPage& page) {
       page.caption.empty()
           ? 0
           : (static_cast<double>(page.caption.size()) + 0.5) * kCaptionLineHeight * page.scale;
-  const Surface surface(
-      cairo_pdf_surface_create_for_stream(WriteTo, page.out, vectors.Width() * pointsPerPixel,
-                                          (vectors.Height() + captionHeight) * pointsPerPixel),
-      cairo_surface_destroy);
+  const Surface surface(cairo_pdf_surface_create_for_stream(
+                            WriteTo, const_cast<PdfPage*>(&page), vectors.Width() * pointsPerPixel,
+                            (vectors.Height() + captionHeight) * pointsPerPixel),
+                        cairo_surface_destroy);
   {
     const Context cr(cairo_create(surface.get()), cairo_destroy);
     cairo_scale(cr.get(), pointsPerPixel, pointsPerPixel);
@@ -168,7 +167,7 @@ bool WritePage(const PdfPage& page) {
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) return false;
   }
   cairo_surface_finish(surface.get());
-  return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS && page.out->flush();
+  return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace

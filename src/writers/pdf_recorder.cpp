@@ -20,6 +20,11 @@ int LabelAscent(int pixelSize) {
   return BuiltinFont::Nearest(pixelSize).Ascent();
 }
 
+bool WriteToStream(void* sink, const unsigned char* data, unsigned int length) {
+  return static_cast<bool>(static_cast<std::ostream*>(sink)->write(
+      reinterpret_cast<const char*>(data), static_cast<std::streamsize>(length)));
+}
+
 }  // namespace
 
 int PdfRecorder::CurvePointsPerPixel() const {
@@ -30,7 +35,9 @@ bool PdfRecorder::Write(std::ostream& out, std::span<const std::string> caption)
   WritePdfPageFunction* const write = PdfPageWriter();
   const double pixelsPerDot = kDesignedDotsPerInch * scale_ / kPrinterDotsPerInch;
   return write != nullptr &&
-         write({this, scale_, caption, kCurveToleranceInDots * pixelsPerDot, LabelAscent, &out});
+         write({this, scale_, caption, kCurveToleranceInDots * pixelsPerDot, LabelAscent,
+                WriteToStream, &out}) &&
+         out.flush();
 }
 
 }  // namespace grafolin
