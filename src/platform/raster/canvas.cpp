@@ -44,7 +44,12 @@ void Canvas::MarkChanged(int firstRow, int endRow) {
 // 1; no face's picture has more than three colours, so none pays for that.
 std::optional<std::uint8_t> Canvas::InkFor(Color color) {
   if (direct_.empty()) {
-    if (const auto index = palette_.IndexOf(color)) return index;
+    if (color == lastColor_) return lastInk_;
+    if (const auto index = palette_.IndexOf(color)) {
+      lastColor_ = color;
+      lastInk_ = *index;
+      return index;
+    }
     direct_.resize(indices_.size());
     std::transform(indices_.begin(), indices_.end(), direct_.begin(),
                    [this](std::uint8_t index) { return palette_[index]; });

@@ -98,6 +98,10 @@ class Canvas {
   int width_;
   int height_;
   Palette palette_;
+  // The colour drawn last and its index: a Draw fills thousands of little rectangles, nearly
+  // all black, and need not look each one up in the palette.
+  Color lastColor_ = kWhite;
+  std::uint8_t lastInk_ = 0;
   std::vector<std::uint8_t> indices_;
   std::vector<Color> direct_;
   mutable std::vector<std::uint32_t> colorCopy_;
