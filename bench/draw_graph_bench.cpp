@@ -21,7 +21,7 @@ void DrawOnto(benchmark::State& state, const GraphInput& input) {
   Picture picture(kWidth, kHeight);
   for (auto _ : state) {
     DrawGraph(input, kWidth, kHeight, picture);
-    benchmark::DoNotOptimize(picture.GetCanvas().Pixels());
+    benchmark::DoNotOptimize(picture.GetCanvas().Indices());
   }
 }
 

@@ -63,9 +63,10 @@ set(CPACK_GRAFOLIN_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackProjectConfig.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/LintPackage.cmake)
-# dpkg-shlibdeps finds the Qt, libpng, cairo and C++ libraries. The fonts are asked for by family
-# name only (DejaVu Sans for the labels of SVG and PDF pictures, which cairo finds through
-# fontconfig, Liberation Sans for the window), so they are named here.
+# dpkg-shlibdeps finds the Qt, libpng, cairo and C++ libraries (cairo's through the PDF writer's
+# module). The fonts are not linked, so they are named here: DejaVu Sans for the labels of SVG
+# and PDF pictures (the PDF writer opens its file, fonts-dejavu-core's), Liberation Sans for
+# the window.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -115,6 +116,44 @@ TEST(CanvasTest, RecorderHearsEveryOperationInOrder) {
   EXPECT_EQ(log.entries,
             (std::vector<std::string>{"text 1,2 x 13 sized black on white", "line 0,5 9,5 w3",
                                       "fill 0,0 20,20 white", "clear"}));
+}
+
+// The palette the raster's bytes index: white first, each colour added when first drawn and
+// kept at its index, up to 256; the 257th colour turns the raster into 32-bit colours, every
+// pixel keeping its colour.
+TEST(CanvasTest, PaletteTakesColoursInTheOrderDrawnUpTo256) {
+  const struct {
+    const char* name;
+    int colors;  // drawn one a pixel, left to right, then the first again
+    std::size_t paletteSize;
+    bool indexed;
+  } cases[] = {
+      {"white only", 0, 1, true},
+      {"white drawn again adds nothing", 1, 1, true},
+      {"three", 3, 3, true},
+      {"a full palette", 256, 256, true},
+      {"one colour past it", 257, 256, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas canvas(300, 2, kBlack);
+    const auto colorOf = [](int i) { return i == 0 ? kWhite : RgbColor(i & 0xFF, i >> 8, 7); };
+    for (int i = 0; i <= c.colors; ++i) {
+      canvas.SetBrushColor(colorOf(i % std::max(c.colors, 1)));
+      canvas.FillRect(i, 0, i + 1, 1);
+    }
+    EXPECT_EQ(canvas.Colors().Colors().size(), c.paletteSize);
+    EXPECT_EQ(canvas.Indices() != nullptr, c.indexed);
+    EXPECT_EQ(canvas.DirectColors() == nullptr, c.indexed);
+    for (int i = 0; i < c.colors; ++i) {
+      EXPECT_EQ(canvas.Pixel(i, 0), colorOf(i)) << i;
+      if (c.indexed) {
+        EXPECT_EQ(canvas.Indices()[i], i) << "in the order drawn";
+      }
+    }
+    EXPECT_EQ(canvas.Pixel(c.colors, 0), colorOf(0)) << "the first colour again";
+    EXPECT_EQ(canvas.Pixel(299, 1), kWhite);
+  }
 }
 
 }  // namespace

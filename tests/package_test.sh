@@ -30,7 +30,7 @@ for needed in libqt6core6 libqt6gui6 libqt6widgets6 libpng16-16 fonts-dejavu-cor
 done
 
 dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' >"$work/files"
-places='^\./usr/(bin|share/(applications|icons/hicolor|metainfo|man/man1|doc/grafolin|lintian))/'
+places='^\./usr/(bin|lib/[^/]+/grafolin|share/(applications|icons/hicolor|metainfo|man/man1|doc/grafolin|lintian))/'
 if grep -Ev "$places" "$work/files"; then
   fail "files outside the program's places (above)"
 fi
@@ -81,6 +81,9 @@ status=0
 [[ $status -eq 0 ]] || fail "grafolin-render exited with $status"
 [[ $(head -c 8 "$work/x.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] ||
   fail "no PNG written"
+# Its PDF writer is a module of its own, found where the package puts it, beside no build tree.
+"$work/root/usr/bin/grafolin-render" -o "$work/x.pdf" 2 1 -3 3 || fail "no PDF from the package"
+[[ $(head -c 5 "$work/x.pdf") == %PDF- ]] || fail "no PDF written"
 
 # The window program answers --version without a display.
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/root/usr/bin/grafolin" --version) ||

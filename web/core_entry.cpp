@@ -194,18 +194,31 @@ EMSCRIPTEN_KEEPALIVE int grafolin_picture_has_raster() {
 }
 
 // The raster as a canvas's ImageData takes it: R, G, B, A bytes, row after row; null until the
-// first Draw or Clear makes the raster. WebAssembly is little-endian, so those bytes are the
-// number 0xAABBGGRR: red and blue trade places.
+// first Draw or Clear makes the raster. One buffer for the page's life (made again only at a
+// new size), where only the rows drawn on since the last call are turned from palette indices
+// into colours: a Draw changes a few rows of a large picture. WebAssembly is little-endian, so
+// those bytes are the number 0xAABBGGRR: red and blue trade places.
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* grafolin_rgba_pixels() {
   Page& page = ThePage();
   if (!page.picture->HasRaster()) return nullptr;
-  const Canvas& canvas = page.picture->GetCanvas();
-  page.rgba.resize(static_cast<std::size_t>(canvas.Width()) *
-                   static_cast<std::size_t>(canvas.Height()));
-  const std::uint32_t* pixels = canvas.Pixels();
-  for (std::size_t i = 0; i < page.rgba.size(); ++i) {
-    const std::uint32_t pixel = pixels[i];
-    page.rgba[i] = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
+  Canvas& canvas = page.picture->GetCanvas();
+  const auto width = static_cast<std::size_t>(canvas.Width());
+  // A raster of a new size is a new canvas, whose every row counts as drawn on.
+  page.rgba.resize(width * static_cast<std::size_t>(canvas.Height()));
+  const auto canvasOrder = [](Color color) {
+    return (color & 0xFF00FF00u) | ((color >> 16) & 0xFFu) | ((color & 0xFFu) << 16);
+  };
+  const Canvas::RowSpan changed = canvas.TakeChangedRows();
+  const auto first = static_cast<std::size_t>(changed.first) * width;
+  const auto end = static_cast<std::size_t>(changed.end) * width;
+  if (const std::uint8_t* indices = canvas.Indices()) {
+    std::uint32_t colors[Palette::kLimit];
+    const auto palette = canvas.Colors().Colors();
+    for (std::size_t i = 0; i < palette.size(); ++i) colors[i] = canvasOrder(palette[i]);
+    for (std::size_t i = first; i < end; ++i) page.rgba[i] = colors[indices[i]];
+  } else {
+    const Color* direct = canvas.DirectColors();
+    for (std::size_t i = first; i < end; ++i) page.rgba[i] = canvasOrder(direct[i]);
   }
   return page.rgba.data();
 }

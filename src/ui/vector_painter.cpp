@@ -105,7 +105,7 @@ void PaintCaption(QPainter& painter, std::span<const std::string> caption, doubl
   };
   painter.save();
   painter.setPen(Qt::black);
-  const std::vector<CaptionLine> lines = LayOutCaption(caption, top, width, scale, advance);
+  const std::vector<CaptionPlace> lines = LayOutCaption(caption, top, width, scale, advance);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     painter.setFont(FaceAt(painter, lines[i].size));
     painter.drawText(QPointF(lines[i].left, lines[i].baseline), ToQString(caption[i]));

@@ -18,12 +18,12 @@ double CaptionHeight(std::size_t lines, double scale) {
   return lines == 0 ? 0 : (static_cast<double>(lines) + 0.5) * kCaptionLineHeight * scale;
 }
 
-std::vector<CaptionLine> LayOutCaption(std::span<const std::string> caption, double top,
+std::vector<CaptionPlace> LayOutCaption(std::span<const std::string> caption, double top,
                                        double width, double scale, const TextAdvance& advance) {
   const double size = kCaptionSize * scale;
   // Half a line's size is kept clear at either end.
   const double room = width - size;
-  std::vector<CaptionLine> lines;
+  std::vector<CaptionPlace> lines;
   for (const std::string& line : caption) {
     top += kCaptionLineHeight * scale;
     const double wide = advance(line, size);

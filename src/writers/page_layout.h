@@ -17,7 +17,7 @@ namespace grafolin {
 double CaptionHeight(std::size_t lines, double scale);
 
 // Where a caption line is written: its left end on its baseline, at a font size in pixels.
-struct CaptionLine {
+struct CaptionPlace {
   double left;
   double baseline;
   double size;
@@ -28,7 +28,7 @@ using TextAdvance = std::function<double(const std::string& line, double size)>;
 
 // The caption's lines under a picture whose bottom is at `top` and which is `width` wide: each
 // at the caption's size, or smaller where it would not fit within the picture's width.
-std::vector<CaptionLine> LayOutCaption(std::span<const std::string> caption, double top,
+std::vector<CaptionPlace> LayOutCaption(std::span<const std::string> caption, double top,
                                        double width, double scale, const TextAdvance& advance);
 
 // The picture with its caption on a sheet's printable area, at the top, centred across.

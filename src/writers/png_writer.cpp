@@ -21,41 +21,70 @@ namespace {
 constexpr int kFilter = PNG_FILTER_UP;
 constexpr int kCompressionLevel = 1;
 constexpr int kStrategy = Z_RLE;
+// Runs repeat the byte before them, so zlib's smallest window (512 bytes) finds every one; at
+// its fourth memory level its tables are 1/16 of the default's, which zlib otherwise clears
+// and fills on every run (about 27 pages of memory a run, a tenth of the renderer's), and
+// the blocks it cuts make the file 2376 bytes.
+constexpr int kWindowBits = 9;
+constexpr int kMemoryLevel = 4;
 
 // A graph is mostly long runs of white, so rows are looked at in blocks of pixels, and a block
 // wholly of the colour before it is dealt with at once. A whole number of bytes at every bit
 // depth, so a packed byte never spans two blocks.
 constexpr int kBlock = 32;
 
-// Whether the kBlock pixels from `from` are all color: a loop of known length without an
+// A raster as the writer reads it: its pixels (palette indices, or colours where the canvas
+// holds them directly) and the colour each stands for.
+template <typename Pixel>
+struct Raster {
+  const Pixel* pixels;
+  std::ptrdiff_t stride;
+  int width;
+  int height;
+  const Canvas& canvas;
+
+  const Pixel* Row(int y) const { return pixels + y * stride; }
+  Color ColorOf(Pixel pixel) const {
+    if constexpr (sizeof(Pixel) == 1) {
+      return canvas.Colors()[pixel];
+    } else {
+      return pixel;
+    }
+  }
+};
+
+// Whether the kBlock pixels from `from` are all value: a loop of known length without an
 // early exit, which the compiler turns into vector code.
-bool BlockIsOneColor(const std::uint32_t* from, Color color) {
-  std::uint32_t differences = 0;
-  for (int i = 0; i < kBlock; ++i) differences |= from[i] ^ color;
+template <typename Pixel>
+bool BlockIsOneValue(const Pixel* from, Pixel value) {
+  Pixel differences = 0;
+  for (int i = 0; i < kBlock; ++i) differences |= from[i] ^ value;
   return differences == 0;
 }
 
-// The raster's colours in order of first appearance, or nothing when there are more than 256.
-std::optional<std::vector<Color>> FewColors(const Canvas& canvas) {
-  std::vector<Color> colors;
-  Color last = canvas.Pixel(0, 0);
-  colors.push_back(last);
-  for (int y = 0; y < canvas.Height(); ++y) {
-    const std::uint32_t* row = canvas.Pixels() + y * canvas.Stride();
-    const std::uint32_t* end = row + canvas.Width();
-    for (const std::uint32_t* block = row; block < end; block += kBlock) {
-      if (end - block >= kBlock && BlockIsOneColor(block, last)) continue;
-      const std::uint32_t* blockEnd = end - block > kBlock ? block + kBlock : end;
-      for (const std::uint32_t* pixel = block; pixel != blockEnd; ++pixel) {
+// The raster's pixel values in order of first appearance, or nothing when there are more than
+// 256: the PNG's palette, in the order the file had when the raster held colours.
+template <typename Pixel>
+std::optional<std::vector<Pixel>> FewValues(const Raster<Pixel>& raster) {
+  std::vector<Pixel> values;
+  Pixel last = raster.pixels[0];
+  values.push_back(last);
+  for (int y = 0; y < raster.height; ++y) {
+    const Pixel* row = raster.Row(y);
+    const Pixel* end = row + raster.width;
+    for (const Pixel* block = row; block < end; block += kBlock) {
+      if (end - block >= kBlock && BlockIsOneValue(block, last)) continue;
+      const Pixel* blockEnd = end - block > kBlock ? block + kBlock : end;
+      for (const Pixel* pixel = block; pixel != blockEnd; ++pixel) {
         if (*pixel == last) continue;
         last = *pixel;
-        if (std::find(colors.begin(), colors.end(), last) != colors.end()) continue;
-        if (colors.size() == 256) return std::nullopt;
-        colors.push_back(last);
+        if (std::find(values.begin(), values.end(), last) != values.end()) continue;
+        if (values.size() == 256) return std::nullopt;
+        values.push_back(last);
       }
     }
   }
-  return colors;
+  return values;
 }
 
 int BitDepthFor(std::size_t colorCount) {
@@ -67,28 +96,39 @@ int BitDepthFor(std::size_t colorCount) {
 
 // One row of the picture as libpng takes it: palette indices packed at bitDepth, the leftmost
 // pixel in the highest bits, or three bytes of red, green and blue a pixel.
+template <typename Pixel>
 class RowPacker {
  public:
-  RowPacker(const Canvas& canvas, std::optional<std::vector<Color>> palette)
-      : canvas_(canvas), palette_(std::move(palette)) {
-    const std::size_t width = static_cast<std::size_t>(canvas.Width());
+  RowPacker(const Raster<Pixel>& raster, std::optional<std::vector<Pixel>> palette)
+      : raster_(raster), palette_(std::move(palette)) {
+    const std::size_t width = static_cast<std::size_t>(raster.width);
     bitDepth_ = palette_ ? BitDepthFor(palette_->size()) : 8;
     row_.resize(palette_ ? (width * static_cast<std::size_t>(bitDepth_) + 7) / 8 : width * 3);
   }
 
-  const std::optional<std::vector<Color>>& Palette() const { return palette_; }
+  // The PNG's palette: the colours of the values it indexes.
+  std::vector<png_color> PngPalette() const {
+    std::vector<png_color> colors;
+    for (const Pixel value : palette_.value_or(std::vector<Pixel>{})) {
+      const Color color = raster_.ColorOf(value);
+      colors.push_back({static_cast<png_byte>(color >> 16), static_cast<png_byte>(color >> 8),
+                        static_cast<png_byte>(color)});
+    }
+    return colors;
+  }
   int BitDepth() const { return bitDepth_; }
 
   png_bytep Pack(int y) {
-    const std::uint32_t* pixel = canvas_.Pixels() + y * canvas_.Stride();
-    const std::uint32_t* end = pixel + canvas_.Width();
+    const Pixel* pixel = raster_.Row(y);
+    const Pixel* end = pixel + raster_.width;
     if (palette_) {
       PackIndices(pixel, end);
     } else {
       for (png_bytep out = row_.data(); pixel != end; ++pixel, out += 3) {
-        out[0] = static_cast<png_byte>(*pixel >> 16);
-        out[1] = static_cast<png_byte>(*pixel >> 8);
-        out[2] = static_cast<png_byte>(*pixel);
+        const Color color = raster_.ColorOf(*pixel);
+        out[0] = static_cast<png_byte>(color >> 16);
+        out[1] = static_cast<png_byte>(color >> 8);
+        out[2] = static_cast<png_byte>(color);
       }
     }
     return row_.data();
@@ -96,15 +136,15 @@ class RowPacker {
 
  private:
   // Each byte takes 8 / bitDepth pixels, and the last one's unused low bits stay 0.
-  void PackIndices(const std::uint32_t* pixel, const std::uint32_t* end) {
+  void PackIndices(const Pixel* pixel, const Pixel* end) {
     const int perByte = 8 / bitDepth_;
     // The byte whose every pixel has index i is i times this.
     const unsigned allSame = 0xFFu / ((1u << bitDepth_) - 1);
-    Color last = (*palette_)[0];
+    Pixel last = (*palette_)[0];
     unsigned index = 0;
     png_bytep out = row_.data();
     while (pixel != end) {
-      if (end - pixel >= kBlock && BlockIsOneColor(pixel, last)) {
+      if (end - pixel >= kBlock && BlockIsOneValue(pixel, last)) {
         out = std::fill_n(out, kBlock / perByte, static_cast<png_byte>(index * allSame));
         pixel += kBlock;
         continue;
@@ -123,8 +163,8 @@ class RowPacker {
     }
   }
 
-  const Canvas& canvas_;
-  std::optional<std::vector<Color>> palette_;
+  const Raster<Pixel>& raster_;
+  std::optional<std::vector<Pixel>> palette_;
   int bitDepth_;
   std::vector<png_byte> row_;
 };
@@ -147,35 +187,29 @@ void FlushStream(png_structp png) {
 void IgnoreWarning(png_structp, png_const_charp) {}
 
 // Nothing in here may need destroying: an error leaves it by longjmp.
-bool WriteImage(png_structp png, png_infop info, RowPacker& rows, int width, int height,
-                const png_color* palette, int paletteSize) {
+template <typename Pixel>
+bool WriteImage(png_structp png, png_infop info, RowPacker<Pixel>& rows, int width, int height,
+                const std::vector<png_color>& palette) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
-               rows.BitDepth(), palette ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB,
+               rows.BitDepth(), palette.empty() ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  if (palette) png_set_PLTE(png, info, palette, paletteSize);
+  if (!palette.empty()) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
   png_set_filter(png, PNG_FILTER_TYPE_BASE, kFilter);
   png_set_compression_level(png, kCompressionLevel);
   png_set_compression_strategy(png, kStrategy);
+  png_set_compression_window_bits(png, kWindowBits);
+  png_set_compression_mem_level(png, kMemoryLevel);
   png_write_info(png, info);
   for (int y = 0; y < height; ++y) png_write_row(png, rows.Pack(y));
   png_write_end(png, nullptr);
   return true;
 }
 
-}  // namespace
-
-bool WritePng(const Canvas& canvas, std::ostream& out) {
-  if (canvas.Width() < 1 || canvas.Height() < 1) return false;  // PNG has no empty pictures
-  RowPacker rows(canvas, FewColors(canvas));
-  std::vector<png_color> palette;
-  if (rows.Palette()) {
-    for (const Color color : *rows.Palette()) {
-      palette.push_back({static_cast<png_byte>(color >> 16), static_cast<png_byte>(color >> 8),
-                         static_cast<png_byte>(color)});
-    }
-  }
-
+template <typename Pixel>
+bool WriteRaster(const Raster<Pixel>& raster, std::ostream& out) {
+  RowPacker<Pixel> rows(raster, FewValues(raster));
+  const std::vector<png_color> palette = rows.PngPalette();
   png_structp png =
       png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpBack, IgnoreWarning);
   if (png == nullptr) return false;
@@ -183,12 +217,24 @@ bool WritePng(const Canvas& canvas, std::ostream& out) {
   bool written = false;
   if (info != nullptr) {
     png_set_write_fn(png, &out, WriteToStream, FlushStream);
-    written =
-        WriteImage(png, info, rows, canvas.Width(), canvas.Height(),
-                   palette.empty() ? nullptr : palette.data(), static_cast<int>(palette.size()));
+    written = WriteImage(png, info, rows, raster.width, raster.height, palette);
   }
   png_destroy_write_struct(&png, &info);
   return written && out.flush();
+}
+
+}  // namespace
+
+bool WritePng(const Canvas& canvas, std::ostream& out) {
+  if (canvas.Width() < 1 || canvas.Height() < 1) return false;  // PNG has no empty pictures
+  if (const std::uint8_t* indices = canvas.Indices()) {
+    return WriteRaster(
+        Raster<std::uint8_t>{indices, canvas.Stride(), canvas.Width(), canvas.Height(), canvas},
+        out);
+  }
+  return WriteRaster(Raster<Color>{canvas.DirectColors(), canvas.Stride(), canvas.Width(),
+                                   canvas.Height(), canvas},
+                     out);
 }
 
 }  // namespace grafolin

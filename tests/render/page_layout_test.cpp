@@ -44,7 +44,7 @@ TEST(PageLayoutTest, CaptionLinesShrinkOnlyWhereTheyWouldNotFit) {
     return static_cast<double>(line.size()) * 10 * size / 13;
   };
   const double scale = 2;
-  const std::vector<CaptionLine> lines = LayOutCaption(caption, 882, 1314, scale, advance);
+  const std::vector<CaptionPlace> lines = LayOutCaption(caption, 882, 1314, scale, advance);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_DOUBLE_EQ(lines[0].size, 26);
   EXPECT_DOUBLE_EQ(lines[0].left, 13);

@@ -39,20 +39,20 @@ std::uint64_t Bits(const std::uint8_t* bitmap, long long first, int count) {
 // Sets the glyph's pixels that fall inside the raster, with the glyph's top-left pixel at
 // (left, top); the coordinates are wide enough for any pen position a text can reach. Rows are
 // taken many bits at a time and only their ink is visited, as most of a glyph is background.
-void DrawGlyph(const BuiltinGlyph& glyph, const std::uint8_t* bitmap, std::uint32_t* pixels,
-               int width, int height, std::ptrdiff_t stride, long long left, long long top,
-               std::uint32_t color) {
+template <typename Pixel>
+void DrawGlyph(const BuiltinGlyph& glyph, const std::uint8_t* bitmap, Pixel* pixels, int width,
+               int height, std::ptrdiff_t stride, long long left, long long top, Pixel value) {
   const long long firstRow = std::max(0LL, -top);
   const long long endRow = std::min<long long>(glyph.height, height - top);
   const long long firstColumn = std::max(0LL, -left);
   const long long endColumn = std::min<long long>(glyph.width, width - left);
   for (long long row = firstRow; row < endRow; ++row) {
-    std::uint32_t* line = pixels + (top + row) * stride;
+    Pixel* line = pixels + (top + row) * stride;
     for (long long column = firstColumn; column < endColumn; column += kMaxBits) {
       const int count = static_cast<int>(std::min<long long>(kMaxBits, endColumn - column));
       for (std::uint64_t bits = Bits(bitmap, row * glyph.width + column, count); bits != 0;) {
         const int skip = std::countl_zero(bits);
-        line[left + column + skip] = color;
+        line[left + column + skip] = value;
         bits &= ~(std::uint64_t{1} << (63 - skip));
       }
     }
@@ -116,8 +116,9 @@ BuiltinFont::InkBox BuiltinFont::InkBounds(std::string_view s) const {
   return {clamp(left), clamp(top), clamp(right), clamp(bottom)};
 }
 
-void BuiltinFont::Draw(std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride, int x,
-                       int y, std::string_view s, std::uint32_t color) const {
+template <typename Pixel>
+void BuiltinFont::Draw(Pixel* pixels, int width, int height, std::ptrdiff_t stride, int x, int y,
+                       std::string_view s, Pixel value) const {
   // Every glyph lies inside its cell, so a cell wholly above or below the raster shows nothing.
   if (y >= height || static_cast<long long>(y) + table_->cellHeight <= 0) return;
   // A glyph reaches at most INT8_MIN columns left of its pen, so once the pen is that far past
@@ -126,9 +127,14 @@ void BuiltinFont::Draw(std::uint32_t* pixels, int width, int height, std::ptrdif
   for (std::size_t at = 0; at < s.size() && pen + INT8_MIN < width;) {
     const BuiltinGlyph& glyph = GlyphFor(*table_, NextCodePoint(s, at));
     DrawGlyph(glyph, table_->bitmaps.data() + glyph.bitmapOffset, pixels, width, height, stride,
-              pen + glyph.left, static_cast<long long>(y) + glyph.top, color);
+              pen + glyph.left, static_cast<long long>(y) + glyph.top, value);
     pen += glyph.advance;
   }
 }
+
+template void BuiltinFont::Draw(std::uint8_t*, int, int, std::ptrdiff_t, int, int, std::string_view,
+                                std::uint8_t) const;
+template void BuiltinFont::Draw(std::uint32_t*, int, int, std::ptrdiff_t, int, int,
+                                std::string_view, std::uint32_t) const;
 
 }  // namespace grafolin

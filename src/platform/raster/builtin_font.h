@@ -38,11 +38,13 @@ class BuiltinFont {
   // The smallest box holding every glyph pixel of s, so that a label can be kept inside a
   // picture by its ink rather than its cell. Coordinates stop at INT_MAX.
   InkBox InkBounds(std::string_view s) const;
-  // Sets the glyph pixels of s to color in a row-major raster of 32-bit pixels (stride in
-  // pixels), with the top-left corner of the text cell at (x, y); whatever falls outside the
-  // raster is clipped. The background is left as it is.
-  void Draw(std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride, int x, int y,
-            std::string_view s, std::uint32_t color) const;
+  // Sets the glyph pixels of s to value in a row-major raster (stride in pixels), with the
+  // top-left corner of the text cell at (x, y); whatever falls outside the raster is clipped.
+  // The background is left as it is. Pixels are bytes (palette indices, as a canvas holds
+  // them) or 32-bit colours.
+  template <typename Pixel>
+  void Draw(Pixel* pixels, int width, int height, std::ptrdiff_t stride, int x, int y,
+            std::string_view s, Pixel value) const;
 
   struct Table;  // the generated glyph data
   explicit constexpr BuiltinFont(const Table& table) : table_(&table) {}

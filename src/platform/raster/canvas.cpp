@@ -12,9 +12,51 @@ namespace grafolin {
 Canvas::Canvas(int width, int height, Color initialFontColor, double textScale)
     : width_(width),
       height_(height),
-      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kWhite),
+      indices_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0),
       textScale_(textScale),
-      fontColor_(initialFontColor) {}
+      fontColor_(initialFontColor),
+      changed_{0, height} {}
+
+const std::uint32_t* Canvas::Pixels() const {
+  if (!direct_.empty()) return direct_.data();
+  colorCopy_.resize(indices_.size());
+  std::transform(indices_.begin(), indices_.end(), colorCopy_.begin(),
+                 [this](std::uint8_t index) { return palette_[index]; });
+  return colorCopy_.data();
+}
+
+Canvas::RowSpan Canvas::TakeChangedRows() {
+  const RowSpan changed = changed_;
+  changed_ = {};
+  return changed;
+}
+
+void Canvas::MarkChanged(int firstRow, int endRow) {
+  if (firstRow >= endRow) return;
+  if (changed_.first == changed_.end) {
+    changed_ = {firstRow, endRow};
+  } else {
+    changed_ = {std::min(changed_.first, firstRow), std::max(changed_.end, endRow)};
+  }
+}
+
+// Past the palette's 256 colours every pixel takes its colour itself, 4 bytes where it took
+// 1; no face's picture has more than three colours, so none pays for that.
+std::optional<std::uint8_t> Canvas::InkFor(Color color) {
+  if (direct_.empty()) {
+    if (color == lastColor_) return lastInk_;
+    if (const auto index = palette_.IndexOf(color)) {
+      lastColor_ = color;
+      lastInk_ = *index;
+      return index;
+    }
+    direct_.resize(indices_.size());
+    std::transform(indices_.begin(), indices_.end(), direct_.begin(),
+                   [this](std::uint8_t index) { return palette_[index]; });
+    std::vector<std::uint8_t>().swap(indices_);
+  }
+  return std::nullopt;
+}
 
 // Points are set for a display of 96 dots per inch (10 points are 13 pixels) and scaled with
 // the display's density; the nearest built-in size draws them.
@@ -77,7 +119,16 @@ void Canvas::TextOut(int x, int y, std::string_view s) {
   }
   FillClipped(x, y, static_cast<long long>(x) + width, static_cast<long long>(y) + height,
               brushColor_);
-  font.Draw(pixels_.data(), width_, height_, Stride(), x, y, s, fontColor_);
+  // A glyph may reach left of its box, even from a box wholly past the right edge, but never
+  // above or below it.
+  MarkChanged(
+      static_cast<int>(std::clamp<long long>(y, 0, height_)),
+      static_cast<int>(std::clamp<long long>(static_cast<long long>(y) + height, 0, height_)));
+  if (const auto ink = InkFor(fontColor_)) {
+    font.Draw(indices_.data(), width_, height_, Stride(), x, y, s, *ink);
+  } else {
+    font.Draw(direct_.data(), width_, height_, Stride(), x, y, s, fontColor_);
+  }
   penPos_ = {x + width, y};
 }
 
@@ -98,9 +149,15 @@ void Canvas::FillClipped(long long left, long long top, long long right, long lo
   const int x1 = static_cast<int>(std::clamp<long long>(right, 0, width_));
   const int y0 = static_cast<int>(std::clamp<long long>(top, 0, height_));
   const int y1 = static_cast<int>(std::clamp<long long>(bottom, 0, height_));
-  if (x1 <= x0) return;
+  if (x1 <= x0 || y1 <= y0) return;
+  MarkChanged(y0, y1);
+  const auto ink = InkFor(color);
   for (int row = y0; row < y1; ++row) {
-    std::fill(&pixels_[Index(x0, row)], &pixels_[Index(x0, row)] + (x1 - x0), color);
+    if (ink) {
+      std::fill_n(&indices_[Index(x0, row)], x1 - x0, *ink);
+    } else {
+      std::fill_n(&direct_[Index(x0, row)], x1 - x0, color);
+    }
   }
 }
 

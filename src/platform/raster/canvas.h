@@ -3,11 +3,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/raster/canvas_recorder.h"
 #include "platform/raster/color.h"
+#include "platform/raster/palette.h"
 
 namespace grafolin {
 
@@ -23,13 +25,31 @@ class Canvas {
   // the pens stay 1 and 3 pixels wide.
   Canvas(int width, int height, Color initialFontColor, double textScale = 1.0);
 
-  // The raster: 32-bit 0xFFRRGGBB pixels, row after row, Stride() pixels apart.
-  std::uint32_t* Pixels() { return pixels_.data(); }
-  const std::uint32_t* Pixels() const { return pixels_.data(); }
+  // The raster, row after row, Stride() pixels apart: a byte a pixel, its index in Palette(),
+  // as long as the picture has at most 256 colours (every picture the program's faces draw).
+  // Drawing a 257th colour turns it into 32-bit 0xFFRRGGBB pixels for good, DirectColors();
+  // Indices() is then null.
+  const std::uint8_t* Indices() const { return direct_.empty() ? indices_.data() : nullptr; }
+  const Color* DirectColors() const { return direct_.empty() ? nullptr : direct_.data(); }
+  const Palette& Colors() const { return palette_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
   std::ptrdiff_t Stride() const { return width_; }
-  std::uint32_t Pixel(int x, int y) const { return pixels_[Index(x, y)]; }
+  Color Pixel(int x, int y) const {
+    return direct_.empty() ? palette_[indices_[Index(x, y)]] : direct_[Index(x, y)];
+  }
+  // The raster as 32-bit 0xFFRRGGBB pixels, Stride() apart, for a reader that wants colours
+  // rather than indices: made from the indices when asked for, and valid until the next
+  // drawing.
+  const std::uint32_t* Pixels() const;
+
+  // The rows drawn on since the last call, first to end (first == end: none), so that a face
+  // that keeps a copy of the raster in other pixels can bring only those up to date.
+  struct RowSpan {
+    int first = 0;
+    int end = 0;
+  };
+  RowSpan TakeChangedRows();
 
   void SetPenWidth(int width) { penWidth_ = width; }
   int PenWidth() const { return penWidth_; }
@@ -70,10 +90,21 @@ class Canvas {
   // Stamps the pen on each pixel from (x, top) down to (x, bottom).
   void StampColumn(int x, int top, int bottom);
   void FillClipped(long long left, long long top, long long right, long long bottom, Color color);
+  // color's index for the raster's bytes; nothing once the raster holds colours directly, which
+  // a colour past the palette's 256 makes it do.
+  std::optional<std::uint8_t> InkFor(Color color);
+  void MarkChanged(int firstRow, int endRow);
 
   int width_;
   int height_;
-  std::vector<std::uint32_t> pixels_;
+  Palette palette_;
+  // The colour drawn last and its index: a Draw fills thousands of little rectangles, nearly
+  // all black, and need not look each one up in the palette.
+  Color lastColor_ = kWhite;
+  std::uint8_t lastInk_ = 0;
+  std::vector<std::uint8_t> indices_;
+  std::vector<Color> direct_;
+  mutable std::vector<std::uint32_t> colorCopy_;
   double textScale_;
   int penWidth_ = 1;
   int fontSize_ = 8;
@@ -81,6 +112,7 @@ class Canvas {
   Color brushColor_ = kWhite;
   Point penPos_;
   CanvasRecorder* recorder_ = nullptr;
+  RowSpan changed_;
 };
 
 }  // namespace grafolin

@@ -57,7 +57,7 @@ void PictureView::paintEvent(QPaintEvent*) {
   painter.setWorldTransform(
       QTransform::fromTranslate(std::round(corner.x()), std::round(corner.y())) *
       toScreen.inverted());
-  painter.drawImage(0, 0, RasterImage(picture_.GetCanvas()));
+  painter.drawImage(0, 0, PaintableRasterImage(picture_.GetCanvas()));
 }
 
 }  // namespace grafolin

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "writers/vector_recorder.h"
+
+namespace grafolin {
+
+// What the PDF writer's module is given to write one page: the drawing recorded as vectors,
+// at `scale` display pixels per designed pixel, and the caption's lines under it.
+struct PdfPage {
+  const VectorRecorder* vectors;
+  double scale;
+  std::span<const std::string> caption;
+  // How far, in pixels, a point of a curve may lie from the line the page draws past it.
+  double curveTolerance;
+  // The built-in font's ascent at a pixel size, where a label's baseline lies below its top.
+  int (*labelAscent)(int pixelSize);
+  // Where the file's bytes go: false when they cannot be written. A plain function rather than
+  // a stream, as the module and the program may each have a C++ library of their own.
+  bool (*write)(void* sink, const unsigned char* data, unsigned int length);
+  void* sink;
+};
+
+// The module's one entry point, looked up by this name: false when writing fails.
+using WritePdfPageFunction = bool(const PdfPage& page);
+inline constexpr char kWritePdfPageSymbol[] = "grafolin_write_pdf_page";
+
+}  // namespace grafolin

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: MIT
+// The PDF writer's module, which alone links cairo: a well-kept library whose PDF surface embeds
+// just the glyphs used, through FreeType, with the text kept searchable, which writing PDF and
+// its font tables by hand would have to redo.
+#include <cairo-ft.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "writers/page_layout.h"
+#include "writers/pdf_page.h"
+#include "writers/straight_runs.h"
+
+namespace grafolin {
+namespace {
+
+constexpr double kPointsPerInch = 72;
+constexpr double kDesignedDotsPerInch = 96;
+constexpr char kFace[] = "DejaVu Sans";
+
+using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+cairo_status_t WriteTo(void* closure, const unsigned char* data, unsigned int length) {
+  const auto& page = *static_cast<const PdfPage*>(closure);
+  return page.write(page.sink, data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+void SetColor(cairo_t* cr, Color color) {
+  cairo_set_source_rgb(cr, (color >> 16 & 0xFF) / 255.0, (color >> 8 & 0xFF) / 255.0,
+                       (color & 0xFF) / 255.0);
+}
+
+void DrawBox(cairo_t* cr, const VectorRecorder::Box& box) {
+  if (box.right <= box.left || box.bottom <= box.top) return;
+  cairo_rectangle(cr, box.left, box.top, static_cast<double>(box.right) - box.left,
+                  static_cast<double>(box.bottom) - box.top);
+  SetColor(cr, box.color);
+  cairo_fill(cr);
+}
+
+// As the SVG draws it: through the centres of its pixels with square caps half a pen wide.
+void DrawStroke(cairo_t* cr, const VectorRecorder::Stroke& stroke) {
+  const Point from = stroke.points[0];
+  const int half = stroke.penWidth / 2;
+  if (stroke.IsDot()) {
+    DrawBox(cr, {from.x - half, from.y - half, from.x - half + stroke.penWidth,
+                 from.y - half + stroke.penWidth, kBlack});
+    return;
+  }
+  cairo_move_to(cr, from.x + 0.5, from.y + 0.5);
+  for (std::size_t i = 1; i + 1 < stroke.points.size(); ++i)
+    cairo_line_to(cr, stroke.points[i].x + 0.5, stroke.points[i].y + 0.5);
+  const FinePoint end = stroke.End();
+  cairo_line_to(cr, end.x, end.y);
+  cairo_set_line_width(cr, stroke.penWidth);
+  SetColor(cr, kBlack);
+  cairo_stroke(cr);
+}
+
+// Without the points that lie on straight runs at the printer's scale: cairo's time for a
+// path grows with its points, and a curve of a graph holds thousands.
+void DrawFineStroke(cairo_t* cr, const VectorRecorder::FineStroke& stroke, double tolerance) {
+  const std::vector<FinePoint> points = WithoutStraightRuns(stroke.points, tolerance);
+  cairo_move_to(cr, points[0].x, points[0].y);
+  for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
+  cairo_set_line_width(cr, stroke.penWidth);
+  SetColor(cr, kBlack);
+  cairo_stroke(cr);
+}
+
+// On its box, the text's baseline where the built-in font puts it, at the same pixel size.
+void DrawLabel(cairo_t* cr, const VectorRecorder::Label& label, int ascent) {
+  if (label.width <= 0) return;
+  DrawBox(cr, {label.topLeft.x, label.topLeft.y, label.topLeft.x + label.width,
+               label.topLeft.y + label.height, label.boxColor});
+  cairo_set_font_size(cr, label.pixelSize);
+  cairo_move_to(cr, label.topLeft.x, label.topLeft.y + ascent);
+  SetColor(cr, label.textColor);
+  cairo_show_text(cr, label.text.c_str());
+}
+
+// A line a graph under the picture, laid out as the window's print lays it out.
+void DrawCaption(cairo_t* cr, std::span<const std::string> caption, double top, double width,
+                 double scale) {
+  SetColor(cr, kBlack);
+  const auto advance = [cr](const std::string& line, double size) {
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, line.c_str(), &extents);
+    return extents.x_advance;
+  };
+  const std::vector<CaptionPlace> lines = LayOutCaption(caption, top, width, scale, advance);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    cairo_set_font_size(cr, lines[i].size);
+    cairo_move_to(cr, lines[i].left, lines[i].baseline);
+    cairo_show_text(cr, caption[i].c_str());
+  }
+}
+
+// The label face, DejaVu Sans, opened from its file through FreeType where the build found it:
+// asking fontconfig for the family instead would read all its configuration and its caches
+// first, which takes longer than the rest of the PDF. Kept for the rest of the run, as cairo
+// keeps its fonts; nullptr where the file cannot be read, and fontconfig finds the family.
+cairo_font_face_t* OpenLabelFace() {
+  FT_Library library;
+  if (FT_Init_FreeType(&library) != 0) return nullptr;
+  FT_Face file;
+  if (FT_New_Face(library, GRAFOLIN_LABEL_FONT_FILE, 0, &file) != 0) {
+    FT_Done_FreeType(library);
+    return nullptr;
+  }
+  cairo_font_face_t* face = cairo_ft_font_face_create_for_ft_face(file, 0);
+  if (cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS) {
+    cairo_font_face_destroy(face);
+    FT_Done_Face(file);
+    FT_Done_FreeType(library);
+    return nullptr;
+  }
+  return face;
+}
+
+void SetLabelFace(cairo_t* cr) {
+  static cairo_font_face_t* const face = OpenLabelFace();
+  if (face != nullptr) {
+    cairo_set_font_face(cr, face);
+  } else {
+    cairo_select_font_face(cr, kFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  }
+}
+
+bool WritePage(const PdfPage& page) {
+  const VectorRecorder& vectors = *page.vectors;
+  // The page is drawn in the picture's pixels.
+  const double pointsPerPixel = kPointsPerInch / (kDesignedDotsPerInch * page.scale);
+  const double captionHeight = CaptionHeight(page.caption.size(), page.scale);
+  const Surface surface(cairo_pdf_surface_create_for_stream(
+                            WriteTo, const_cast<PdfPage*>(&page), vectors.Width() * pointsPerPixel,
+                            (vectors.Height() + captionHeight) * pointsPerPixel),
+                        cairo_surface_destroy);
+  {
+    const Context cr(cairo_create(surface.get()), cairo_destroy);
+    cairo_scale(cr.get(), pointsPerPixel, pointsPerPixel);
+    cairo_set_line_cap(cr.get(), CAIRO_LINE_CAP_SQUARE);
+    cairo_set_line_join(cr.get(), CAIRO_LINE_JOIN_ROUND);
+    SetLabelFace(cr.get());
+    DrawBox(cr.get(), {0, 0, vectors.Width(), vectors.Height(), kWhite});
+    for (const VectorRecorder::Operation& operation : vectors.Operations()) {
+      using Recorded = VectorRecorder;
+      if (const auto* stroke = std::get_if<Recorded::Stroke>(&operation))
+        DrawStroke(cr.get(), *stroke);
+      if (const auto* fine = std::get_if<Recorded::FineStroke>(&operation))
+        DrawFineStroke(cr.get(), *fine, page.curveTolerance);
+      if (const auto* label = std::get_if<Recorded::Label>(&operation))
+        DrawLabel(cr.get(), *label, page.labelAscent(label->pixelSize));
+      if (const auto* box = std::get_if<Recorded::Box>(&operation)) DrawBox(cr.get(), *box);
+    }
+    DrawCaption(cr.get(), page.caption, vectors.Height(), vectors.Width(), page.scale);
+    if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) return false;
+  }
+  cairo_surface_finish(surface.get());
+  return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+}  // namespace grafolin
+
+// The one symbol the module shows (the rest are hidden): PdfPageWriter looks it up by name.
+extern "C" __attribute__((visibility("default"))) bool grafolin_write_pdf_page(
+    const grafolin::PdfPage& page) {
+  return grafolin::WritePage(page);
+}
