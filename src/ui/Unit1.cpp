@@ -14,8 +14,8 @@
 #include "ui/Unit2.h"
 #include "ui/form1_design.h"
 #include "ui/form_builder.h"
-#include "ui/picture_save_dialog.h"
 #include "ui/picture_menu.h"
+#include "ui/picture_save_dialog.h"
 
 namespace grafolin {
 
@@ -31,7 +31,7 @@ void OnEvent(Sender* sender, Signal signal, QObject* context, Handler handler) {
 }  // namespace
 
 TForm1::TForm1(TForm2& Form2)
-    : Form(Kind::Main, ToQString(design::kForm1.caption), ToQRect(design::kForm1.bounds),
+    : Form(Kind::Main, Translated(design::kForm1.caption), ToQRect(design::kForm1.bounds),
            ToQFont(design::kForm1.font), QPalette::Window),
       Form2_(Form2) {
   const DesignedControls controls = BuildFromDesign(*this, design::kForm1);
@@ -53,19 +53,19 @@ TForm1::TForm1(TForm2& Form2)
   Edit2 = controls.Get<TextField>("Edit2");
   saver_.emplace(obrazek->Picture());
   SetOpeningFocus(Edit1);
-  obrazek->setAccessibleDescription(ToQString(kEmptyPictureDescription));
+  obrazek->setAccessibleDescription(Translated(kEmptyPictureDescription));
 
   // The picture leaves the program through its keys and its context menu, which shows them,
   // and its tooltip names the keys: no button or menu bar item, so the window looks as designed.
-  auto* copy = new QAction(QString::fromUtf8("Kopírovat"), this);
+  auto* copy = new QAction(Translated("Kopírovat"), this);
   copy->setShortcut(QKeySequence::Copy);
-  auto* save = new QAction(QString::fromUtf8("Uložit…"), this);
+  auto* save = new QAction(Translated("Uložit…"), this);
   save->setShortcut(QKeySequence::Save);
   addActions({copy, save});
   OnEvent(copy, &QAction::triggered, this, [this] { CopyPicture(); });
   OnEvent(save, &QAction::triggered, this, [this] { SavePicture(); });
   new PictureMenu(*this, *obrazek, {copy, save});
-  obrazek->setToolTip(QString::fromUtf8("Ctrl+C kopíruje graf, Ctrl+S ho uloží."));
+  obrazek->setToolTip(Translated("Ctrl+C kopíruje graf, Ctrl+S ho uloží."));
 
   OnEvent(Button1, &PushButton::clicked, this, [this] { Button1Click(); });
   OnEvent(Button4, &PushButton::clicked, this, [this] { Button4Click(); });
@@ -130,7 +130,7 @@ bool TForm1::DrawFromTheFields() {
 void TForm1::Button4Click() {
   ClearPicture(obrazek->Picture(), history_);
   obrazek->Refresh();
-  obrazek->setAccessibleDescription(ToQString(kEmptyPictureDescription));
+  obrazek->setAccessibleDescription(Translated(kEmptyPictureDescription));
   Edit1->clear();
   Edit2->clear();
   Edit4->clear();
@@ -167,12 +167,12 @@ void TForm1::SavePicture() {
   const QString path =
       PictureSaver::WithEnding(dialog.selectedFiles().front(), dialog.selectedNameFilter());
   if (!saver_->SaveTo(path))
-    ShowMessage(QString::fromUtf8("Graf se nepodařilo uložit do souboru %1.").arg(path));
+    ShowMessage(Translated("Graf se nepodařilo uložit do souboru %1.").arg(path));
 }
 
 bool TForm1::FormCloseQuery() {
-  return ConfirmYesNo(ToQString(design::kCloseConfirmation.caption),
-                      ToQString(design::kCloseConfirmation.text)) == ModalResult::Yes;
+  return ConfirmYesNo(Translated(design::kCloseConfirmation.caption),
+                      Translated(design::kCloseConfirmation.text)) == ModalResult::Yes;
 }
 
 // At log-out the desktop lets the program ask first; "No" cancels the log-out. A desktop that

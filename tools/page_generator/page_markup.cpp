@@ -8,6 +8,7 @@
 
 #include "core/graph_description.h"
 #include "page_ids.h"
+#include "platform/catalogue/catalogue.h"
 #include "text_escapes.h"
 
 namespace grafolin::page {
@@ -22,7 +23,7 @@ constexpr std::string_view kIndent = "    ";
 // The page has no keys of its own for the picture, but the browser's menu copies and saves a
 // canvas as it does an image, so that is what the picture's tooltip tells.
 constexpr std::string_view kPictureTitle =
-    "Graf zkopírujete nebo uložíte v nabídce pravého tlačítka myši.";
+    N_("Graf zkopírujete nebo uložíte v nabídce pravého tlačítka myši.");
 
 bool InTabOrder(const design::FormDesign& form, const Control& control) {
   return std::find(form.tabOrder.begin(), form.tabOrder.end(), control.name) != form.tabOrder.end();
@@ -99,7 +100,7 @@ std::string ControlElement(const design::FormDesign& form, const Control& c, Pag
       return Element("button",
                      id + (window == PageWindow::Main ? Attribute("type", "button")
                                                       : Attribute("value", "close")),
-                     c.text);
+                     Tr(c.text));
     case ControlKind::Memo: {
       // The parser drops a newline straight after the start tag, so one that begins the text
       // needs another before it.

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Writes po/grafolin.pot, the catalogue's template, from the texts the sources mark: N_("...")
+# or NC_("context", "...") where a text is named, Tr("...") or Translated("...") where it is
+# looked up; and po/cs.po, the design's language, each text its own translation. With --check it
+# writes nothing and fails when either is not what the sources hold.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+sources() {
+  find src tools web -name '*.cpp' -o -name '*.h' | grep -v '/builtin_font_table\.cpp$' | LC_ALL=C sort
+}
+
+extract() {
+  # The header's charset is filled in, as msgen and msgfmt need it; POT-Creation-Date is left
+  # out, so that the template changes only when the texts do.
+  sources | xgettext --files-from=- --from-code=UTF-8 --language=C++ --keyword= \
+    --keyword=N_ --keyword=NC_:1c,2 --keyword=Tr --keyword=Translated --add-comments=TRANSLATORS: --add-location=file \
+    --package-name=grafolin --sort-by-file -o - |
+    sed -e 's/charset=CHARSET/charset=UTF-8/' -e '/^"POT-Creation-Date:/d'
+}
+
+design_catalogue() {
+  msgen --no-location - |
+    sed -e '/^#, fuzzy$/d' -e 's/^"Language: \\n"$/"Language: cs\\n"/' \
+      -e 's/^"Language-Team: .*"$/"Language-Team: Czech, the design'"'"'s own texts\\n"/' \
+      -e 's/^"PO-Revision-Date: .*"$/"PO-Revision-Date: 2026-12-16 00:00+0000\\n"/' \
+      -e 's/^"Last-Translator: .*"$/"Last-Translator: Grafolin developers\\n"/'
+}
+
+if [[ "${1:-}" == --check ]]; then
+  if ! diff -u po/grafolin.pot <(extract) || ! diff -u po/cs.po <(extract | design_catalogue); then
+    echo "po/grafolin.pot or po/cs.po is not what the sources mark; run scripts/extract-texts.sh" >&2
+    exit 1
+  fi
+else
+  extract >po/grafolin.pot
+  design_catalogue <po/grafolin.pot >po/cs.po
+fi
