@@ -12,13 +12,21 @@ sources() {
   find src tools web -name '*.cpp' -o -name '*.h' | grep -v '/builtin_font_table\.cpp$' | LC_ALL=C sort
 }
 
+# The sources' texts, then the launcher entry's (its Name, GenericName, Comment and Keywords).
 extract() {
+  local template
+  template=$(mktemp)
+  sources | xgettext --files-from=- --from-code=UTF-8 --language=C++ --keyword= \
+    --keyword=N_ --keyword=NC_:1c,2 --keyword=Tr --keyword=Translated \
+    --add-comments=TRANSLATORS: --add-location=file --package-name=grafolin --sort-by-file \
+    -o "$template"
+  xgettext --join-existing --language=Desktop --from-code=UTF-8 --add-location=file \
+    --package-name=grafolin \
+    --sort-by-file -o "$template" data/grafolin.desktop.in
   # The header's charset is filled in, as msgen and msgfmt need it; POT-Creation-Date is left
   # out, so that the template changes only when the texts do.
-  sources | xgettext --files-from=- --from-code=UTF-8 --language=C++ --keyword= \
-    --keyword=N_ --keyword=NC_:1c,2 --keyword=Tr --keyword=Translated --add-comments=TRANSLATORS: --add-location=file \
-    --package-name=grafolin --sort-by-file -o - |
-    sed -e 's/charset=CHARSET/charset=UTF-8/' -e '/^"POT-Creation-Date:/d'
+  sed -e 's/charset=CHARSET/charset=UTF-8/' -e '/^"POT-Creation-Date:/d' "$template"
+  rm -f "$template"
 }
 
 design_catalogue() {
