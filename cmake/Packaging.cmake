@@ -13,7 +13,7 @@ install(TARGETS grafolin grafolin-render RUNTIME DESTINATION ${CMAKE_INSTALL_BIN
 install(FILES ${PROJECT_BINARY_DIR}/grafolin.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${GRAFOLIN_DATA_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-install(FILES ${GRAFOLIN_DATA_DIR}/io.github.grafolin.Grafolin.metainfo.xml
+install(FILES ${PROJECT_BINARY_DIR}/io.github.grafolin.Grafolin.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The manual pages go in gzipped, the way distributions ship them.
 set(GRAFOLIN_MAN_PAGES)

@@ -18,7 +18,7 @@ find_program(APPSTREAMCLI appstreamcli)
 if(APPSTREAMCLI)
   add_test(NAME metainfo_is_valid
            COMMAND ${APPSTREAMCLI} validate --no-net --strict --pedantic
-                   ${GRAFOLIN_DATA_DIR}/io.github.grafolin.Grafolin.metainfo.xml)
+                   ${PROJECT_BINARY_DIR}/io.github.grafolin.Grafolin.metainfo.xml)
 endif()
 
 find_program(DPKG_DEB dpkg-deb)
