@@ -21,6 +21,9 @@ extract() {
     --keyword=N_ --keyword=NC_:1c,2 --keyword=Tr --keyword=Translated \
     --add-comments=TRANSLATORS: --add-location=file --package-name=grafolin --sort-by-file \
     -o "$template"
+  xgettext --join-existing --language=JavaScript --from-code=UTF-8 --keyword= --keyword=N_ \
+    --add-location=file --package-name=grafolin --sort-by-file -o "$template" \
+    web/page/language.js
   xgettext --join-existing --language=Desktop --from-code=UTF-8 --add-location=file \
     --package-name=grafolin \
     --sort-by-file -o "$template" data/grafolin.desktop.in

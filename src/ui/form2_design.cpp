@@ -24,10 +24,11 @@ constexpr Control kControls[] = {
             "               stiskněte tlačítko Kreslení.\n"
             "Konec - ukončení aplikace.\n"
             "\n")},
+    // TRANSLATORS: the About window's button, which closes that window.
     {.name = "Button1",
      .kind = ControlKind::Button,
      .bounds = {392, 192, 57, 25},
-     .text = NC_("About window's button, which closes it", "Konec")},
+     .text = NC_("About", "Konec")},
 };
 
 constexpr std::string_view kTabOrder[] = {"Memo1", "Button1"};
