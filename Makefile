@@ -123,10 +123,13 @@ web-bench: web $(WEB_TEST_PACKAGES) $(WEB_BENCH_PACKAGES)
 	node bench/web_budgets.mjs $(WEB_DIR)
 	node bench/lighthouse_scores.mjs $(WEB_DIR)
 
-# The drawing is timed on both extended engines: the x87 unit's, then the software one's.
+# The drawing is timed on both extended engines: the x87 unit's, then the software one's; then
+# the window's print at 600 dots per inch.
 bench: build
 	$(BUILD_DIR)/bench/grafolin_bench
 	$(BUILD_DIR)/bench/grafolin_bench_soft
+	$(BUILD_DIR)/bench/grafolin_print_bench --benchmark_repetitions=10 \
+	  --benchmark_report_aggregates_only=true
 
 # The software extended engine against the x87 unit on ENGINE_OPERATIONS operand pairs per
 # operation, shared out over the processors; 10^8 take about 7 minutes of processor time,

@@ -21,8 +21,8 @@ namespace {
 constexpr const char* kUsage =
     N_("Usage: grafolin [--help] [--version] [Qt options] [N A XMIN XMAX ...]\n"
        "Opens the Grafolin window, which draws graphs of y = a*x^n: type n, a, Xmin and Xmax and\n"
-       "press \"Kreslení\". In the window Ctrl+C copies the picture, Ctrl+S saves it as PNG or\n"
-       "SVG, and Alt+O opens \"O programu\".\n"
+       "press \"Kreslení\". In the window Ctrl+C copies the picture, Ctrl+S saves it as PNG,\n"
+       "SVG or PDF, Ctrl+P prints it, and Alt+O opens \"O programu\".\n"
        "Each group of four texts N A XMIN XMAX is typed into the fields and drawn as the window\n"
        "opens, in order, as grafolin-render reads them (-3 is a text, not an option; -- ends the\n"
        "options); a group that is rejected or faults is reported, and the ones after it are not\n"

@@ -6,17 +6,15 @@
 #include <csignal>
 #include <cstring>
 #include <iostream>
-#include <memory>
 #include <new>
 #include <string>
 
 #include "atomic_file_write.h"
-#include "core/graph_commands.h"
-#include "core/graph_description.h"
 #include "platform/catalogue/catalogue.h"
 #include "platform/catalogue/gettext_catalogue.h"
 #include "platform/number_text/decimal_separator.h"
 #include "render_options.h"
+#include "writers/graph_document.h"
 #include "writers/picture_formats.h"
 
 namespace {
@@ -24,10 +22,6 @@ namespace {
 using namespace grafolin;
 
 enum ExitCode { kWritten = 0, kUsageOrFileError = 1, kRejected = 2, kArithmeticFault = 3 };
-
-// There is no desktop to take a palette from; black is what a desktop's window text
-// usually is.
-constexpr Color kWindowTextColor = kBlack;
 
 std::ostream& Err() {
   return std::cerr << "grafolin-render: ";
@@ -52,18 +46,12 @@ bool WritePicture(const RenderOptions& options, const Drawing& drawing) {
   return true;
 }
 
-int DrawAndWrite(const RenderOptions& options, Picture& picture, const VectorRecorder* vectors) {
-  // What each graph drawn shows, numbered, in the words its description gives screen readers:
-  // the caption of the formats that print one.
-  std::vector<std::string> caption;
-  const auto write = [&] { return WritePicture(options, {picture.GetCanvas(), vectors, caption}); };
+int DrawAndWrite(const RenderOptions& options, GraphDocument& document) {
+  const auto write = [&] { return WritePicture(options, document.AsDrawing()); };
   std::size_t group = 0;
-  for (const auto& [n, a, Xmin, Xmax] : options.groups) {
+  for (const GraphTexts& texts : options.groups) {
     ++group;
-    const DrawOutcome outcome = DrawFromFields({n, a, Xmin, Xmax}, picture);
-    if (const GraphDrawn* graph = GraphOf(outcome))
-      caption.push_back(
-          FillIn(Tr("Graf %1: %2"), {std::to_string(caption.size() + 1), GraphSummary(*graph)}));
+    const DrawOutcome outcome = document.Draw(texts);
     if (const auto* rejection = std::get_if<InputRejection>(&outcome)) {
       Err() << FillIn(Tr("group %1: %2"), {std::to_string(group), rejection->message}) << '\n';
       return kRejected;
@@ -81,14 +69,8 @@ int Render(const RenderOptions& options) {
   try {
     // The raster is made before anything is drawn, so that a picture too large for this
     // machine's memory is said so at once, whatever the groups hold.
-    Picture picture(options.width, options.height, kWindowTextColor, options.scale);
-    Canvas& canvas = picture.GetCanvas();
-    std::unique_ptr<VectorRecorder> vectors;
-    if (options.format->recorder) {
-      vectors = options.format->recorder(options.width, options.height, options.scale);
-      canvas.SetRecorder(vectors.get());
-    }
-    return DrawAndWrite(options, picture, vectors.get());
+    GraphDocument document(*options.format, options.width, options.height, options.scale);
+    return DrawAndWrite(options, document);
   } catch (const std::bad_alloc&) {
     Err() << FillIn(Tr("not enough memory for a %1x%2 picture"),
                     {std::to_string(options.width), std::to_string(options.height)})

@@ -38,6 +38,8 @@ struct PictureHistory {
   // colour, later ones black, and Clear does not change that.
   Color fontColorWhenCleared = kBlack;
   GraphHistory graphs;
+  // The printed picture's caption: a line a graph, in the words of its description.
+  std::string caption;
 };
 
 struct Page {
@@ -174,7 +176,12 @@ EMSCRIPTEN_KEEPALIVE int grafolin_draw() {
     page.focus = rejection->focus;
     return static_cast<int>(PageDrawOutcome::Rejected);
   }
-  if (const GraphDrawn* graph = GraphOf(outcome)) page.description = DescribeGraph(*graph);
+  if (const GraphDrawn* graph = GraphOf(outcome)) {
+    page.description = DescribeGraph(*graph);
+    // The graph is the last of those the history keeps, which counts every Draw that drew.
+    if (!page.history.caption.empty()) page.history.caption += '\n';
+    page.history.caption += CaptionLine(page.history.graphs.Graphs().size(), *graph);
+  }
   if (const auto* stopped = std::get_if<DrawStopped>(&outcome)) {
     page.message = stopped->fault.what();
     return static_cast<int>(PageDrawOutcome::Fault);
@@ -189,6 +196,7 @@ EMSCRIPTEN_KEEPALIVE void grafolin_clear() {
   page.history.cleared = true;
   page.history.fontColorWhenCleared = page.picture->GetCanvas().FontColor();
   page.description = Tr(kEmptyPictureDescription);
+  page.history.caption.clear();
 }
 
 // The graphs drawn since the last Clear, which the page keeps in its address: how many, and the
@@ -210,6 +218,12 @@ EMSCRIPTEN_KEEPALIVE std::size_t grafolin_graph_text_length(int graph, int field
 // The picture's description for screen readers after the last Draw or Clear (UTF-8).
 EMSCRIPTEN_KEEPALIVE const char* grafolin_picture_description() {
   return ThePage().description.c_str();
+}
+
+// The printed picture's caption (UTF-8): a line a graph drawn since the last Clear, in the words
+// of the picture's description, the lines joined by newlines; empty when nothing is drawn.
+EMSCRIPTEN_KEEPALIVE const char* grafolin_picture_caption() {
+  return ThePage().history.caption.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* grafolin_message() {

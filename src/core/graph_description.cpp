@@ -16,4 +16,8 @@ std::string GraphSummary(const GraphDrawn& graph) {
                  FloatToStr(-graph.Ymax), FloatToStr(graph.Ymax)});
 }
 
+std::string CaptionLine(std::size_t number, const GraphDrawn& graph) {
+  return FillIn(Tr("Graf %1: %2"), {std::to_string(number), GraphSummary(graph)});
+}
+
 }  // namespace grafolin

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,9 @@ std::string DescribeGraph(const GraphDrawn& graph);
 
 // What DescribeGraph says of the graph, without naming it the last: "y = a·x^n, n = 2, ...".
 std::string GraphSummary(const GraphDrawn& graph);
+
+// One line of a printed picture's caption: the graph's number among those drawn since the last
+// Clear, from 1, and its summary: "Graf 1: y = a·x^n, n = 2, ...".
+std::string CaptionLine(std::size_t number, const GraphDrawn& graph);
 
 }  // namespace grafolin

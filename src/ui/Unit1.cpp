@@ -3,6 +3,8 @@
 
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSessionManager>
 
 #include "core/graph_description.h"
@@ -15,6 +17,7 @@
 #include "ui/form1_design.h"
 #include "ui/form_builder.h"
 #include "ui/picture_menu.h"
+#include "ui/picture_printer.h"
 #include "ui/picture_save_dialog.h"
 
 namespace grafolin {
@@ -51,7 +54,7 @@ TForm1::TForm1(TForm2& Form2)
   Edit5 = controls.Get<TextField>("Edit5");
   Button4 = controls.Get<PushButton>("Button4");
   Edit2 = controls.Get<TextField>("Edit2");
-  saver_.emplace(obrazek->Picture());
+  saver_.emplace(obrazek->Picture(), history_);
   SetOpeningFocus(Edit1);
   obrazek->setAccessibleDescription(Translated(kEmptyPictureDescription));
 
@@ -61,11 +64,14 @@ TForm1::TForm1(TForm2& Form2)
   copy->setShortcut(QKeySequence::Copy);
   auto* save = new QAction(Translated("Uložit…"), this);
   save->setShortcut(QKeySequence::Save);
-  addActions({copy, save});
+  auto* print = new QAction(Translated("Tisk…"), this);
+  print->setShortcut(QKeySequence::Print);
+  addActions({copy, save, print});
   OnEvent(copy, &QAction::triggered, this, [this] { CopyPicture(); });
   OnEvent(save, &QAction::triggered, this, [this] { SavePicture(); });
-  new PictureMenu(*this, *obrazek, {copy, save});
-  obrazek->setToolTip(Translated("Ctrl+C kopíruje graf, Ctrl+S ho uloží."));
+  OnEvent(print, &QAction::triggered, this, [this] { PrintPicture(); });
+  new PictureMenu(*this, *obrazek, {copy, save, print});
+  obrazek->setToolTip(Translated("Ctrl+C kopíruje graf, Ctrl+S ho uloží, Ctrl+P vytiskne."));
 
   OnEvent(Button1, &PushButton::clicked, this, [this] { Button1Click(); });
   OnEvent(Button4, &PushButton::clicked, this, [this] { Button4Click(); });
@@ -150,7 +156,7 @@ void TForm1::Oprogramu1Click() {
   Form2_.ShowModal();
 }
 
-// With nothing drawn on the screen there is nothing to copy or save.
+// With nothing drawn on the screen there is nothing to copy, save or print.
 void TForm1::CopyPicture() {
   if (!obrazek->ShowsDrawing()) return QApplication::beep();
   obrazek->CopyToClipboard();
@@ -168,6 +174,25 @@ void TForm1::SavePicture() {
       PictureSaver::WithEnding(dialog.selectedFiles().front(), dialog.selectedNameFilter());
   if (!saver_->SaveTo(path))
     ShowMessage(Translated("Graf se nepodařilo uložit do souboru %1.").arg(path));
+}
+
+// The print dialog offers the desktop's printers and a print to a PDF file.
+void TForm1::PrintPicture() {
+  if (!obrazek->ShowsDrawing()) return QApplication::beep();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(Translated("graf"));
+  QPrintDialog dialog(&printer, this);
+  const bool chosen = dialog.exec() == QDialog::Accepted;
+  activateWindow();
+  if (chosen) PrintTo(printer);
+}
+
+void TForm1::PrintTo(QPrinter& printer) {
+  if (PrintGraphs(history_.Graphs(), printer)) return;
+  const QString file = printer.outputFileName();
+  ShowMessage(file.isEmpty()
+                  ? Translated("Graf se nepodařilo vytisknout.")
+                  : Translated("Graf se nepodařilo vytisknout do souboru %1.").arg(file));
 }
 
 bool TForm1::FormCloseQuery() {

@@ -15,6 +15,7 @@
 #include "ui/picture_saver.h"
 
 class QMenuBar;
+class QPrinter;
 class QSessionManager;
 
 namespace grafolin {
@@ -56,6 +57,9 @@ class TForm1 : public Form {
   // The graphs asked for on the command line, each group typed into the fields and drawn in
   // turn; a rejection or fault is reported as Draw reports it, and ends the run.
   void DrawGroups(const std::vector<GraphTexts>& groups);
+  // Prints what Ctrl+P prints on a printer already set up, as after its dialog's OK; a print
+  // that fails says so in a message box.
+  void PrintTo(QPrinter& printer);
 
  protected:
   bool FormCloseQuery() override;
@@ -68,8 +72,10 @@ class TForm1 : public Form {
   bool DrawFromTheFields();
   // Ctrl+C: the picture, at its screen pixels, to the clipboard.
   void CopyPicture();
-  // Ctrl+S: the picture to a PNG or SVG file the user names.
+  // Ctrl+S: the picture to a PNG, SVG or PDF file the user names.
   void SavePicture();
+  // Ctrl+P: the graphs since the last Clear on the printer chosen in the print dialog.
+  void PrintPicture();
   void OnSessionEnd(QSessionManager& manager);
 
   TForm2& Form2_;

@@ -5,7 +5,9 @@
 #include <sstream>
 #include <string_view>
 
+#include "core/designed_picture_size.h"
 #include "platform/widgets/qt_bridge.h"
+#include "writers/graph_document.h"
 #include "writers/picture_formats.h"
 
 namespace grafolin {
@@ -13,7 +15,9 @@ namespace grafolin {
 namespace {
 
 // The dialog's choices, in its order; the first is proposed.
-constexpr std::string_view kOfferedFormats[] = {"png", "svg"};
+constexpr std::string_view kOfferedFormats[] = {"png", "svg", "pdf"};
+// The one whose graphs are drawn again, for paper, instead of written as the screen shows them.
+constexpr std::string_view kPageFormat = "pdf";
 
 QString Filter(const PictureFormat& format) {
   return ToQString(format.name).toUpper() + " (*" + ToQString(format.ending) + ")";
@@ -32,8 +36,8 @@ const PictureFormat* FormatOf(const QString& name) {
 
 }  // namespace
 
-PictureSaver::PictureSaver(Picture& picture)
-    : picture_(picture), vectors_(picture.Width(), picture.Height()) {
+PictureSaver::PictureSaver(Picture& picture, const GraphHistory& history)
+    : picture_(picture), history_(history), vectors_(picture.Width(), picture.Height()) {
   picture_.SetRecorder(&vectors_);
 }
 
@@ -61,7 +65,14 @@ bool PictureSaver::SaveTo(const QString& path) const {
   const PictureFormat* format = FormatOf(path);
   if (!format) return false;
   std::ostringstream bytes;
-  if (!format->write({picture_.GetCanvas(), &vectors_}, bytes)) return false;
+  if (format == FormatNamed(kPageFormat)) {
+    GraphDocument page(*format, kDesignedPictureWidth, kDesignedPictureHeight, 1.0);
+    // A graph a fault cut short is cut short again; the graphs after it are drawn as before.
+    for (const GraphTexts& texts : history_.Graphs()) page.Draw(texts);
+    if (!format->write(page.AsDrawing(), bytes)) return false;
+  } else if (!format->write({picture_.GetCanvas(), &vectors_}, bytes)) {
+    return false;
+  }
   const std::string picture = std::move(bytes).str();
   QSaveFile file(path);
   return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&

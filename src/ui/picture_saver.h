@@ -4,17 +4,19 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/graph_history.h"
 #include "platform/raster/picture.h"
 #include "writers/svg_recorder.h"
 
 namespace grafolin {
 
 // The window's Save: from its making on, everything drawn on the picture is also recorded as
-// vectors, so that the one drawing can be saved as a raster or as SVG, in the formats the save
-// dialog offers.
+// vectors, so that the one drawing can be saved as a raster or as SVG; a PDF, a page for paper,
+// has the graphs since the last Clear drawn again at the designed size with their caption, as
+// grafolin-render writes them. These are the formats the save dialog offers.
 class PictureSaver {
  public:
-  explicit PictureSaver(Picture& picture);
+  PictureSaver(Picture& picture, const GraphHistory& history);
   ~PictureSaver() { picture_.SetRecorder(nullptr); }
   PictureSaver(const PictureSaver&) = delete;
   PictureSaver& operator=(const PictureSaver&) = delete;
@@ -32,6 +34,7 @@ class PictureSaver {
 
  private:
   Picture& picture_;
+  const GraphHistory& history_;
   SvgRecorder vectors_;
 };
 

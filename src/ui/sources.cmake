@@ -11,7 +11,9 @@ set(GRAFOLIN_UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Unit2.cpp
   ${CMAKE_CURRENT_LIST_DIR}/form_builder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_menu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/picture_printer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_save_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_saver.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/vector_painter.cpp
   ${GRAFOLIN_WINDOW_DESIGN_SOURCES}
 )

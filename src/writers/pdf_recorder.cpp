@@ -9,8 +9,10 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "platform/raster/builtin_font.h"
+#include "writers/page_layout.h"
 
 namespace grafolin {
 namespace {
@@ -19,9 +21,6 @@ constexpr double kPointsPerInch = 72;
 constexpr double kDesignedDotsPerInch = 96;
 // The finest printer the curve is computed for: no step of it shows there.
 constexpr double kPrinterDotsPerInch = 600;
-// The caption's text and the gap above it, in designed pixels: the window's label size.
-constexpr double kCaptionSize = 13;
-constexpr double kCaptionLineHeight = 1.5 * kCaptionSize;
 constexpr char kFace[] = "DejaVu Sans";
 
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
@@ -86,19 +85,21 @@ void DrawLabel(cairo_t* cr, const VectorRecorder::Label& label) {
   cairo_show_text(cr, label.text.c_str());
 }
 
-// Each line at the caption's size, or smaller where it would be wider than the page.
+// A line a graph under the picture, laid out as the window's print lays it out.
 void DrawCaption(cairo_t* cr, std::span<const std::string> caption, double top, double width,
-                 double size) {
+                 double scale) {
   SetColor(cr, kBlack);
-  for (const std::string& line : caption) {
+  const auto advance = [cr](const std::string& line, double size) {
     cairo_set_font_size(cr, size);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, line.c_str(), &extents);
-    const double room = width - size;
-    if (extents.x_advance > room) cairo_set_font_size(cr, size * room / extents.x_advance);
-    top += kCaptionLineHeight / kCaptionSize * size;
-    cairo_move_to(cr, size / 2, top);
-    cairo_show_text(cr, line.c_str());
+    return extents.x_advance;
+  };
+  const std::vector<CaptionLine> lines = LayOutCaption(caption, top, width, scale, advance);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    cairo_set_font_size(cr, lines[i].size);
+    cairo_move_to(cr, lines[i].left, lines[i].baseline);
+    cairo_show_text(cr, caption[i].c_str());
   }
 }
 
@@ -111,9 +112,7 @@ int PdfRecorder::CurvePointsPerPixel() const {
 bool PdfRecorder::Write(std::ostream& out, std::span<const std::string> caption) const {
   // The page is drawn in the picture's pixels.
   const double pointsPerPixel = kPointsPerInch / (kDesignedDotsPerInch * scale_);
-  const double captionHeight =
-      caption.empty() ? 0
-                      : (static_cast<double>(caption.size()) + 0.5) * kCaptionLineHeight * scale_;
+  const double captionHeight = CaptionHeight(caption.size(), scale_);
   const Surface surface(
       cairo_pdf_surface_create_for_stream(WriteTo, &out, Width() * pointsPerPixel,
                                           (Height() + captionHeight) * pointsPerPixel),
@@ -131,7 +130,7 @@ bool PdfRecorder::Write(std::ostream& out, std::span<const std::string> caption)
       if (const auto* label = std::get_if<Label>(&operation)) DrawLabel(cr.get(), *label);
       if (const auto* box = std::get_if<Box>(&operation)) DrawBox(cr.get(), *box);
     }
-    DrawCaption(cr.get(), caption, Height(), Width(), kCaptionSize * scale_);
+    DrawCaption(cr.get(), caption, Height(), Width(), scale_);
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) return false;
   }
   cairo_surface_finish(surface.get());

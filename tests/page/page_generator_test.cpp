@@ -79,7 +79,7 @@ TEST(PageMarkupTest, ControlsAreWrittenInTheTabKeysOrderWithTheirLabels) {
             "autocapitalize=\"off\" autocorrect=\"off\" spellcheck=\"false\">\n"
             "    <canvas id=\"Picture9\" width=\"9\" height=\"9\" role=\"img\" aria-label=\"P\" "
             "aria-describedby=\"Picture9Description\" "
-            "title=\"Graf zkopírujete nebo uložíte v nabídce pravého tlačítka myši.\"></canvas>\n"
+            "title=\"Ctrl+C kopíruje graf, Ctrl+S ho uloží, Ctrl+P vytiskne.\"></canvas>\n"
             "    <p id=\"Picture9Description\" hidden>Graf je prázdný.</p>\n");
 }
 

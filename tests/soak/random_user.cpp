@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QPrintDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -79,6 +80,7 @@ const NamedKey kKeys[] = {
     {"Alt+O", Qt::Key_O, Qt::AltModifier},
     {"Ctrl+C", Qt::Key_C, Qt::ControlModifier},
     {"Ctrl+S", Qt::Key_S, Qt::ControlModifier},
+    {"Ctrl+P", Qt::Key_P, Qt::ControlModifier},
     {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
     {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
     {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
@@ -344,6 +346,8 @@ void RandomUser::NoteStates() {
       Reached(QStringLiteral("About"));
     } else if (qobject_cast<QFileDialog*>(modal)) {
       Reached(QStringLiteral("save dialog"));
+    } else if (qobject_cast<QPrintDialog*>(modal)) {
+      Reached(QStringLiteral("print dialog"));
     } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       if (box->icon() == QMessageBox::Question && box->text().startsWith("Opravdu"))
         Reached(QStringLiteral("close confirmation"));

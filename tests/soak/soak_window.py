@@ -63,10 +63,13 @@ class Soak:
         self.states = collections.Counter()
         self.warnings = collections.Counter()
 
-    def environment(self, display, run_seed, seconds, density, locale_name):
+    def environment(self, display, workdir, run_seed, seconds, density, locale_name):
         environment = dict(os.environ)
         environment.update({
             "DISPLAY": display,
+            # The save and print dialogs propose files in the home folder: what the user saves
+            # or prints to a file stays in the run's scratch folder.
+            "HOME": workdir,
             "QT_QPA_PLATFORM": "xcb",
             "QT_SCALE_FACTOR": density,
             "LC_ALL": locale_name,
@@ -107,7 +110,7 @@ class Soak:
         with open(stderr_path, "w") as stderr:
             program = subprocess.Popen(
                 [self.arguments.program], cwd=workdir, stdout=subprocess.PIPE, stderr=stderr,
-                env=self.environment(display, run_seed, seconds, density, locale_name))
+                env=self.environment(display, workdir, run_seed, seconds, density, locale_name))
         try:
             self.watch(program, run_seed, stderr_path)
         finally:

@@ -4,7 +4,7 @@
 // pictures to compare the page's canvas with.
 
 import {execFileSync} from 'node:child_process';
-import {existsSync, mkdtempSync, readFileSync, rmSync, statSync} from 'node:fs';
+import {existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync} from 'node:fs';
 import {createServer} from 'node:http';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
@@ -111,6 +111,27 @@ export async function loadPage(page, url) {
   await page.waitForFunction(() => document.activeElement?.id === 'Edit1');
 }
 
+// A PNG's pixels as RGBA rows.
+export function decodedPng(bytes) {
+  const png = PNG.sync.read(Buffer.from(bytes));
+  return {width: png.width, height: png.height, data: new Uint8Array(png.data)};
+}
+
+// A PDF as a reader sees it: its first page rasterised at `dpi` (pdftoppm) as RGBA rows, and
+// its text (pdftotext).
+export function readPdf(pdf, dpi) {
+  const dir = mkdtempSync(join(tmpdir(), 'grafolin-pdf-'));
+  try {
+    const file = join(dir, 'printed.pdf');
+    writeFileSync(file, pdf);
+    execFileSync('pdftoppm', ['-r', String(dpi), '-png', '-singlefile', file, join(dir, 'page')]);
+    const text = execFileSync('pdftotext', [file, '-']).toString();
+    return {page: decodedPng(readFileSync(join(dir, 'page.png'))), text};
+  } finally {
+    rmSync(dir, {recursive: true, force: true});
+  }
+}
+
 // The picture a program writes to the PNG file named last on its command line, as RGBA rows.
 // Exit status 3 is the renderer's arithmetic fault, with the picture written as it stood.
 function writtenPicture(program, argumentsBeforeFile, argumentsAfterFile) {
@@ -124,8 +145,7 @@ function writtenPicture(program, argumentsBeforeFile, argumentsAfterFile) {
     } catch (error) {
       if (error.status !== 3) throw error;
     }
-    const png = PNG.sync.read(readFileSync(output));
-    return {width: png.width, height: png.height, data: new Uint8Array(png.data)};
+    return decodedPng(readFileSync(output));
   } finally {
     rmSync(dir, {recursive: true, force: true});
   }

@@ -6,7 +6,8 @@
 // Exits 77 (a skip for CTest) only when there is no Chromium to run.
 
 import assert from 'node:assert/strict';
-import {existsSync, readFileSync} from 'node:fs';
+import {existsSync, mkdtempSync, readdirSync, readFileSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
@@ -33,10 +34,12 @@ const {
   accessibilityProblems,
   canvasPicture,
   colouredLabelsPicture,
+  decodedPng,
   firstDifference,
   launchChromium,
   loadPage,
   openPage,
+  readPdf,
   renderedPicture,
   serveSite,
   waitFor
@@ -327,17 +330,6 @@ describe('the picture', () => {
         }
       });
 
-  // The page has no keys of its own to copy or save the picture: its tooltip names the
-  // browser's menu, which does both for a canvas.
-  test('the picture\'s tooltip says where it is copied and saved', async () => {
-    const {page, errors} = await freshPage();
-    assert.equal(
-        await page.$eval('#obrazek', (canvas) => canvas.title),
-        'Graf zkopírujete nebo uložíte v nabídce pravého tlačítka myši.');
-    assert.deepEqual(errors, []);
-    await page.close();
-  });
-
   test('graphs are drawn over one another', async () => {
     const {page, errors} = await freshPage();
     await page.click('#Button1');
@@ -447,6 +439,207 @@ describe('the picture', () => {
               `picture at ratio ${ratio}`);
           assert.deepEqual(errors, []);
           await page.close({runBeforeUnload: false});
+        }
+      });
+});
+
+describe('saving, copying and printing the picture', () => {
+  test(
+      'the picture\'s tooltip names its keys; Ctrl+S downloads the renderer\'s PNG as graf.png ' +
+          'and Ctrl+C copies it as image/png, neither doing anything with nothing drawn; ' +
+          'Ctrl+C in a field with selected text copies the text, and where the browser refuses ' +
+          'the clipboard nothing breaks',
+      async () => {
+        // A context of its own, allowed the clipboard, its downloads in a folder of the test's.
+        const context = await browser.createBrowserContext();
+        await context.overridePermissions(
+            site.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+        const downloads = mkdtempSync(join(tmpdir(), 'grafolin-downloads-'));
+        const session = await browser.target().createCDPSession();
+        await session.send('Browser.setDownloadBehavior', {
+          behavior: 'allow',
+          browserContextId: context.id,
+          downloadPath: downloads,
+          eventsEnabled: true,
+        });
+        let downloaded = 0;
+        session.on('Browser.downloadProgress', (event) => {
+          if (event.state === 'completed') downloaded += 1;
+        });
+        const {page, errors} = await openPage(context);
+        await loadPage(page, site.url);
+        assert.equal(
+            await page.$eval('#obrazek', (canvas) => canvas.title),
+            'Ctrl+C kopíruje graf, Ctrl+S ho uloží, Ctrl+P vytiskne.');
+        const clipboard = () => page.evaluate(async () => {
+          const [item] = await navigator.clipboard.read();
+          if (!item) return {types: []};
+          const type = item.types.includes('image/png') ? 'image/png' : 'text/plain';
+          const bytes = new Uint8Array(await (await item.getType(type)).arrayBuffer());
+          let binary = '';
+          for (let i = 0; i < bytes.length; i += 0x8000) {
+            binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+          }
+          return {types: item.types, base64: btoa(binary)};
+        });
+        const clipboardText = async () => {
+          const {types, base64} = await clipboard();
+          return types.includes('text/plain') ? Buffer.from(base64, 'base64').toString() : null;
+        };
+
+        // The n field has the focus with its text selected, so Ctrl+C copies "2".
+        await page.keyboard.down('Control');
+        await page.keyboard.press('KeyC');
+        await page.keyboard.up('Control');
+        await waitFor(async () => (await clipboardText()) === START.n, 'the field\'s text copied');
+        // With nothing drawn, from "Kreslení", the keys leave the clipboard and downloads alone.
+        await page.keyboard.press('Tab');
+        assert.equal(await focusedId(page), 'Button1');
+        for (const key of ['KeyC', 'KeyS']) {
+          await page.keyboard.down('Control');
+          await page.keyboard.press(key);
+          await page.keyboard.up('Control');
+        }
+        assert.equal(await clipboardText(), START.n);
+
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(
+            () => document.getElementById('obrazekDescription').textContent !== 'Graf je prázdný.');
+        const expected = renderedPicture(renderer, [Object.values(START)]);
+        await page.keyboard.down('Control');
+        await page.keyboard.press('KeyS');
+        await page.keyboard.up('Control');
+        await waitFor(async () => downloaded === 1, 'the picture downloaded');
+        // One file: the Ctrl+S with nothing drawn downloaded nothing.
+        assert.deepEqual(readdirSync(downloads), ['graf.png']);
+        assertSamePicture(
+            decodedPng(readFileSync(join(downloads, 'graf.png'))), expected, 'downloaded PNG');
+
+        await page.keyboard.down('Control');
+        await page.keyboard.press('KeyC');
+        await page.keyboard.up('Control');
+        await waitFor(
+            async () => (await clipboard()).types.includes('image/png'), 'the picture copied');
+        assertSamePicture(
+            decodedPng(Buffer.from((await clipboard()).base64, 'base64')), expected, 'copied PNG');
+        assert.deepEqual(errors, []);
+        await page.close();
+        await context.close();
+        rmSync(downloads, {recursive: true, force: true});
+
+        // Without the permission the browser refuses the copy, which the page lets pass
+        // without an uncaught rejection; how each write ended is noted for the test to wait on.
+        const refusing = await browser.createBrowserContext();
+        await session.send('Browser.setPermission', {
+          permission: {name: 'clipboard-write'},
+          setting: 'denied',
+          origin: site.url,
+          browserContextId: refusing.id,
+        });
+        const refused = await openPage(refusing);
+        await refused.page.evaluateOnNewDocument(() => {
+          window.clipboardWrites = [];
+          const write = Clipboard.prototype.write;
+          // The page gets the write's outcome, a refusal included, to handle or leave uncaught.
+          Clipboard.prototype.write = function(...items) {
+            return write.apply(this, items)
+                .then(
+                    () => {
+                      window.clipboardWrites.push('written');
+                    },
+                    (error) => {
+                      window.clipboardWrites.push('refused');
+                      throw error;
+                    });
+          };
+        });
+        await loadPage(refused.page, site.url);
+        await refused.page.click('#Button1');
+        await refused.page.keyboard.down('Control');
+        await refused.page.keyboard.press('KeyC');
+        await refused.page.keyboard.up('Control');
+        await refused.page.waitForFunction(() => window.clipboardWrites.length === 1);
+        assert.deepEqual(await refused.page.evaluate(() => window.clipboardWrites), ['refused']);
+        // The rejection, had it gone uncaught, is reported before the page answers again.
+        await refused.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+        assert.deepEqual(refused.errors, []);
+        await refusing.close();
+        await session.detach();
+      });
+
+  test(
+      'printed from the window and from a phone, the paper holds only the picture, drawn ' +
+          'again at 300 dpi, at its designed size or the paper\'s width, with its caption; ' +
+          'the screen\'s picture comes back after',
+      async () => {
+        const groups = [Object.values(START), ['3', '0.5', '-3', '3']];
+        const DPI = 300;
+        const MM = DPI / 25.4;
+        // The designed 657x441 CSS pixels at 96 to the inch, in printer dots.
+        const designedDots = {width: 657 / 96 * DPI, height: 441 / 96 * DPI};
+        // A6 with the page's 15 mm margins leaves 75 mm for the picture.
+        const narrowDots = {width: 75 * MM, height: 75 * MM * 441 / 657};
+        const cases = [
+          {layout: 'window', paper: 'A4', size: designedDots},
+          {layout: 'phone', paper: 'A4', size: designedDots},
+          {layout: 'window', paper: 'A6', size: narrowDots},
+        ];
+        for (const c of cases) {
+          const what = `${c.layout} on ${c.paper}`;
+          const {page, errors} = await openPage(browser);
+          if (c.layout === 'phone') await onPhone(page, PORTRAIT_PHONE);
+          await loadPage(page, site.url);
+          await page.click('#Button1');
+          await setFields(page, {n: '3', a: '0.5'});
+          await page.click('#Button1');
+          const screen = await canvasPicture(page);
+          const shown = await page.$eval('#obrazek', (canvas) => canvas.style.cssText);
+
+          await page.emulateMediaType('print');
+          await page.waitForFunction(
+              () => document.getElementById('obrazek').width === Math.round(657 * 300 / 96));
+          assert.equal(
+              await page.$eval('#obrazek', (canvas) => canvas.height), Math.round(441 * 300 / 96),
+              what);
+          const {page: paper, text} = readPdf(await page.pdf({format: c.paper}), DPI);
+          // Narrow paper wraps the caption's lines.
+          const words = text.replace(/\s+/g, ' ');
+          const caption = 'Graf 1: y = a·x^n, n = 2, a = 1; x od -3 do 3, y od -9 do 9. ' +
+              'Graf 2: y = a·x^n, n = 3, a = 0.5; x od -3 do 3, y od -13.5 do 13.5.';
+          assert.ok(words.includes(caption), `${what}: the caption in ${words}`);
+          // No control, menu or heading on paper: only the picture's labels besides the caption.
+          const controlTexts = [
+            ...FORM1.controls.map((control) => control.text), 'O programu'
+          ].filter((t) => t && !/^-?\d+$/.test(t));
+          for (const controlText of controlTexts) {
+            assert.ok(!text.includes(controlText.trim()), `${what}: "${controlText}" printed`);
+          }
+          const axes = printedAxes(paper);
+          assert.ok(
+              Math.abs(axes.horizontal.length - c.size.width) <= MM,
+              `${what}: picture ${axes.horizontal.length} dots wide, expected ${c.size.width}`);
+          assert.ok(
+              Math.abs(axes.vertical.length - c.size.height) <= MM,
+              `${what}: picture ${axes.vertical.length} dots high, expected ${c.size.height}`);
+          if (c.paper === 'A4') {
+            // Drawn at the printer's dots, each axis is a 1-pixel line: one dot's worth of ink,
+            // spread over two dots at most where the paper's margin falls between dots. The
+            // screen's raster enlarged would give a line three dots wide.
+            for (const [name, axis] of Object.entries(axes)) {
+              assert.ok(
+                  axis.ink > 0.75 && axis.ink < 1.5 && axis.inked <= 2,
+                  `${what}: the ${name} axis is ${axis.inked} dots across with ` +
+                      `${axis.ink.toFixed(2)} dots of ink`);
+            }
+          }
+
+          await page.emulateMediaType(null);
+          await page.waitForFunction(
+              (width) => document.getElementById('obrazek').width === width, {}, screen.width);
+          assertSamePicture(await canvasPicture(page), screen, `${what}: back on the screen`);
+          assert.equal(await page.$eval('#obrazek', (canvas) => canvas.style.cssText), shown, what);
+          assert.deepEqual(errors, []);
+          await page.close();
         }
       });
 });
@@ -1065,6 +1258,42 @@ const LANDSCAPE_PHONE = [667, 375, 2];
 // A tablet held upright, its pointer a finger, and a laptop's screen, its pointer a mouse.
 const PORTRAIT_TABLET = [820, 1180, 2];
 const LAPTOP = [1280, 800, 1];
+
+// The picture's two axes on a printed page: the longest horizontal and vertical runs of inked
+// dots, their lengths, and across each, away from ticks and curves, how many dots are inked
+// and how much ink they hold, in dots of black.
+function printedAxes({width, height, data}) {
+  const dot = (x, y) => data[(y * width + x) * 4];
+  const inked = (value) => value < 192;
+  const longestRun = (lines, length, dotAt) => {
+    let best = {length: 0, line: 0, start: 0};
+    for (let line = 0; line < lines; ++line) {
+      let run = 0;
+      for (let i = 0; i < length; ++i) {
+        run = inked(dotAt(line, i)) ? run + 1 : 0;
+        if (run > best.length) best = {length: run, line, start: i - run + 1};
+      }
+    }
+    return best;
+  };
+  // Across the run at a twelfth of its length: between the first two ticks, where no curve of
+  // the test's graphs comes near the axes.
+  const across = (run, dotAt) => {
+    const values = [];
+    for (let i = -6; i <= 6; ++i) values.push(dotAt(run.line + i, run.start + run.length / 12));
+    return {
+      length: run.length,
+      inked: values.filter(inked).length,
+      ink: values.reduce((sum, value) => sum + (255 - value) / 255, 0),
+    };
+  };
+  const byRow = (y, x) => dot(x, y);
+  const byColumn = (x, y) => dot(x, y);
+  return {
+    horizontal: across(longestRun(height, width, byRow), (y, x) => byRow(y, Math.round(x))),
+    vertical: across(longestRun(width, height, byColumn), (x, y) => byColumn(x, Math.round(y))),
+  };
+}
 
 async function onPhone(page, [width, height, ratio]) {
   await page.setViewport({width, height, deviceScaleFactor: ratio, isMobile: true, hasTouch: true});

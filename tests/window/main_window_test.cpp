@@ -19,6 +19,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <span>
@@ -39,6 +40,9 @@
 #include "platform/widgets/qt_bridge.h"
 #include "qt_printers.h"
 #include "read_only_folder.h"
+#include "render/png_reading.h"
+#include "render/run_process.h"
+#include "render/scratch_directory.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/form1_design.h"
@@ -184,7 +188,7 @@ class MainWindowTest : public testing::Test {
     return seen;
   }
 
-  enum class Format { Png, Svg };
+  enum class Format { Png, Svg, Pdf };
 
   // The first with the fields as they start, the second over it.
   void DrawTwoGraphs() {
@@ -202,10 +206,48 @@ class MainWindowTest : public testing::Test {
     if (format == Format::Png) {
       EXPECT_TRUE(bytes.startsWith("\x89PNG\r\n\x1a\n"));
       EXPECT_EQ(QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB32), Raster());
-    } else {
+    } else if (format == Format::Svg) {
       EXPECT_TRUE(bytes.contains("<path") && bytes.contains(">13,5</text>"));
       EXPECT_EQ(bytes.toStdString(), CoreSvg(kTwoGraphs));
+    } else {
+      EXPECT_TRUE(bytes.startsWith("%PDF-"));
+      ExpectTheRenderersPdf(path);
     }
+  }
+
+  // A PDF is the page grafolin-render writes of the same graphs: poppler draws the two alike,
+  // pixel for pixel, and reads the same text from them, the caption included (their bytes
+  // differ in the time they were made).
+  static void ExpectTheRenderersPdf(const QString& path) {
+    if (std::string(PDFTOPPM_PATH).empty() || std::string(PDFTOTEXT_PATH).empty()) {
+      std::cout << "PDF not compared: needs poppler-utils (scripts/install-deps.sh)\n";
+      return;
+    }
+    ScratchDirectory dir;
+    std::vector<std::string> render = {"--separator", ",", "-o", dir / "render.pdf"};
+    for (const auto& graph : kTwoGraphs) render.insert(render.end(), graph.begin(), graph.end());
+    const ProcessRun rendered = RunProcess(GRAFOLIN_RENDER_PATH, render, dir.Path());
+    ASSERT_EQ(rendered.exitCode, 0) << rendered.errors;
+    std::vector<PngPicture> pages;
+    std::vector<std::string> texts;
+    for (const std::string& pdf : {path.toStdString(), dir / "render.pdf"}) {
+      const ProcessRun drawn = RunProcess(
+          PDFTOPPM_PATH, {"-png", "-singlefile", "-r", "96", pdf, dir / "page"}, dir.Path());
+      ASSERT_EQ(drawn.exitCode, 0) << drawn.errors;
+      const auto page = ReadPng(ReadFile(dir / "page.png"));
+      ASSERT_TRUE(page);
+      pages.push_back(*page);
+      const ProcessRun text = RunProcess(PDFTOTEXT_PATH, {"-enc", "UTF-8", pdf, "-"}, dir.Path());
+      ASSERT_EQ(text.exitCode, 0) << text.errors;
+      texts.push_back(text.output);
+    }
+    EXPECT_EQ(pages[0].width, pages[1].width);
+    EXPECT_EQ(pages[0].height, pages[1].height);
+    EXPECT_TRUE(pages[0].pixels == pages[1].pixels);
+    EXPECT_EQ(texts[0], texts[1]);
+    EXPECT_NE(texts[0].find("Graf 2: y = a·x^n, n = 3, a = 0,5; x od -3 do 3, y od -13,5 do 13,5."),
+              std::string::npos)
+        << texts[0];
   }
 
   Color LabelColor() const {
@@ -727,13 +769,14 @@ TEST_F(MainWindowTest, CtrlCCopiesThePictureUnlessAFieldHasTextSelected) {
 }
 
 // What is saved is what the window shows: a PNG its raster pixel for pixel, an SVG the same
-// drawing as vectors, the labels' decimal comma included.
-TEST_F(MainWindowTest, CtrlSSavesThePictureAsPngOrSvg) {
+// drawing as vectors, the labels' decimal comma included; a PDF the renderer's page of it.
+TEST_F(MainWindowTest, CtrlSSavesThePictureAsPngSvgOrPdf) {
   DrawTwoGraphs();
   QTemporaryDir dir;
   const std::pair<const char*, Format> files[] = {
       {"graph.png", Format::Png},
       {"graph.svg", Format::Svg},
+      {"graph.pdf", Format::Pdf},
   };
   for (const auto& [name, format] : files) {
     SCOPED_TRACE(name);
@@ -744,7 +787,7 @@ TEST_F(MainWindowTest, CtrlSSavesThePictureAsPngOrSvg) {
   }
 }
 
-// A name that ends in neither ".png" nor ".svg" gets the ending of the filter chosen in the
+// A name that ends in none of ".png", ".svg" and ".pdf" gets the ending of the filter chosen in the
 // dialog; a name that has one keeps it, and it says the format, whatever the filter.
 TEST_F(MainWindowTest, CtrlSNameWithoutItsEndingGetsTheChosenFiltersOne) {
   DrawTwoGraphs();
@@ -757,6 +800,7 @@ TEST_F(MainWindowTest, CtrlSNameWithoutItsEndingGetsTheChosenFiltersOne) {
       {"graph", "", "graph.png", Format::Png},
       {"graph", "SVG (*.svg)", "graph.svg", Format::Svg},
       {"graph.v1", "SVG (*.svg)", "graph.v1.svg", Format::Svg},
+      {"graph", "PDF (*.pdf)", "graph.pdf", Format::Pdf},
       {"graph.svg", "PNG (*.png)", "graph.svg", Format::Svg},
       {"graph.PNG", "SVG (*.svg)", "graph.PNG", Format::Png},
   };
@@ -830,10 +874,10 @@ TEST_F(MainWindowTest, CtrlSThatCannotWriteTheFileSaysSo) {
   EXPECT_TRUE(form_.obrazek->Picture().Visible()) << "the picture stays";
 }
 
-// With no drawing on the screen, before any Draw or after Clear, Ctrl+C and Ctrl+S only beep
-// (on the offscreen platform a beep is silent and leaves no trace): no dialog or box opens and
+// With no drawing on the screen, before any Draw or after Clear, Ctrl+C, Ctrl+S and Ctrl+P only
+// beep (on the offscreen platform a beep is silent and leaves no trace): no dialog or box opens and
 // the clipboard keeps what it held.
-TEST_F(MainWindowTest, CtrlCAndCtrlSWithNothingDrawnDoNothing) {
+TEST_F(MainWindowTest, CopySaveAndPrintWithNothingDrawnDoNothing) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   const std::pair<const char*, std::function<void()>> states[] = {
       {"before any Draw", [] {}},
@@ -845,7 +889,7 @@ TEST_F(MainWindowTest, CtrlCAndCtrlSWithNothingDrawnDoNothing) {
   };
   for (const auto& [state, reach] : states) {
     reach();
-    for (Qt::Key key : {Qt::Key_C, Qt::Key_S}) {
+    for (Qt::Key key : {Qt::Key_C, Qt::Key_S, Qt::Key_P}) {
       SCOPED_TRACE(std::string(state) + ", Ctrl+" + static_cast<char>(key));
       clipboard->setText("held before");
       ModalWatcher unexpected = ModalWatcher::ClosingAny();

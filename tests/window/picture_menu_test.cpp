@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QTest>
 #include <QToolTip>
 #include <functional>
@@ -72,9 +73,10 @@ class MainWindowPictureMenuTest : public testing::Test {
 const std::vector<std::pair<QString, QString>> kPictureItems = {
     {QString::fromUtf8("Kopírovat"), "Ctrl+C"},
     {QString::fromUtf8("Uložit…"), "Ctrl+S"},
+    {QString::fromUtf8("Tisk…"), "Ctrl+P"},
 };
 
-TEST_F(MainWindowPictureMenuTest, RightClickOverThePictureListsCopyAndSaveWithTheirKeys) {
+TEST_F(MainWindowPictureMenuTest, RightClickOverThePictureListsCopySaveAndPrintWithTheirKeys) {
   RightClickOn(form_.obrazek);
   QMenu* menu = OpenMenu();
   ASSERT_NE(menu, nullptr) << "no menu opened";
@@ -94,18 +96,30 @@ TEST_F(MainWindowPictureMenuTest, CopyPutsThePictureOnTheClipboard) {
   EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB32), Raster());
 }
 
-TEST_F(MainWindowPictureMenuTest, SaveOpensTheSaveDialog) {
-  RightClickOn(form_.obrazek);
-  ASSERT_NE(OpenMenu(), nullptr);
-  QString title;
-  ModalWatcher watcher([&](QWidget* modal) {
-    if (qobject_cast<QFileDialog*>(modal)) title = modal->windowTitle();
-    QTest::keyClick(modal, Qt::Key_Escape);
-  });
-  Choose(OpenMenu(), QString::fromUtf8("Uložit…"));
-  EXPECT_TRUE(watcher.Acted()) << "no dialog opened";
-  EXPECT_EQ(title, QString::fromUtf8("Uložit graf"));
-  EXPECT_TRUE(QTest::qWaitForWindowActive(&form_));
+// Save and print open their dialogs, which give the focus back to the window when closed.
+TEST_F(MainWindowPictureMenuTest, SaveAndPrintOpenTheirDialogs) {
+  const std::pair<const char*, std::function<bool(QWidget*)>> items[] = {
+      {"Uložit…",
+       [](QWidget* modal) {
+         return qobject_cast<QFileDialog*>(modal) &&
+                modal->windowTitle() == QString::fromUtf8("Uložit graf");
+       }},
+      {"Tisk…", [](QWidget* modal) { return qobject_cast<QPrintDialog*>(modal) != nullptr; }},
+  };
+  for (const auto& [item, isItsDialog] : items) {
+    SCOPED_TRACE(item);
+    RightClickOn(form_.obrazek);
+    ASSERT_NE(OpenMenu(), nullptr);
+    bool itsDialog = false;
+    ModalWatcher watcher([&](QWidget* modal) {
+      itsDialog = isItsDialog(modal);
+      QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    Choose(OpenMenu(), QString::fromUtf8(item));
+    EXPECT_TRUE(watcher.Acted()) << "no dialog opened";
+    EXPECT_TRUE(itsDialog);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form_));
+  }
 }
 
 // Shift+F10, and the Menu key as the platform hands it to the window, ask the focused control
@@ -149,7 +163,8 @@ TEST_F(MainWindowPictureMenuTest, TooltipOverThePictureNamesItsKeys) {
   QTest::mouseMove(form_.windowHandle(),
                    form_.obrazek->mapTo(&form_, form_.obrazek->rect().center()));
   ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); })) << "no tooltip shown";
-  EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Ctrl+C kopíruje graf, Ctrl+S ho uloží."));
+  EXPECT_EQ(QToolTip::text(),
+            QString::fromUtf8("Ctrl+C kopíruje graf, Ctrl+S ho uloží, Ctrl+P vytiskne."));
 }
 
 }  // namespace

@@ -20,10 +20,9 @@ using design::ControlKind;
 
 constexpr std::string_view kIndent = "    ";
 
-// The page has no keys of its own for the picture, but the browser's menu copies and saves a
-// canvas as it does an image, so that is what the picture's tooltip tells.
+// The picture's keys, named as the window's tooltip names them.
 constexpr std::string_view kPictureTitle =
-    N_("Graf zkopírujete nebo uložíte v nabídce pravého tlačítka myši.");
+    N_("Ctrl+C kopíruje graf, Ctrl+S ho uloží, Ctrl+P vytiskne.");
 
 bool InTabOrder(const design::FormDesign& form, const Control& control) {
   return std::find(form.tabOrder.begin(), form.tabOrder.end(), control.name) != form.tabOrder.end();

@@ -140,6 +140,10 @@ class GraphCore {
   // What the picture shows, in the window's words, after the last Draw or Clear.
   get pictureDescription() { return this.textAt(this.core.grafolin_picture_description()); }
 
+  // The printed picture's caption: a line a graph drawn since the last Clear, joined by
+  // newlines.
+  get pictureCaption() { return this.textAt(this.core.grafolin_picture_caption()); }
+
   get pictureVisible() { return this.core.grafolin_picture_visible() !== 0; }
 
   get hasRaster() { return this.core.grafolin_picture_has_raster() !== 0; }

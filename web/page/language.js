@@ -28,6 +28,8 @@ const PAGE_TEXTS = {
   cannotRun: N_('Program v tomto prohlížeči nelze spustit: %1'),
   linkTooLong: N_('Odkaz obsahuje více než %1 grafů, nakresleno je prvních %1.'),
   ended: N_('Program byl ukončen. Stránku můžete zavřít.'),
+  // The name a downloaded picture is offered under.
+  pictureFile: N_('graf.png'),
 };
 
 // Untranslated, a text is the design's, without the context that tells namesakes apart.

@@ -101,6 +101,7 @@ function startMainWindow() {
   };
   const picture = document.getElementById('obrazek');
   const description = document.getElementById('obrazekDescription');
+  const caption = document.getElementById('obrazekCaption');
   // The page comes with the canvas at the picture's designed size in CSS pixels.
   const designed = {width: picture.width, height: picture.height};
   let raster = rasterSize(pictureCssSize(picture, designed));
@@ -126,16 +127,19 @@ function startMainWindow() {
     if (image) pictureContext.putImageData(image, 0, 0);
     picture.classList.toggle('hidden', !core.pictureVisible);
     description.textContent = core.pictureDescription;
+    caption.textContent = core.pictureCaption;
   };
 
   // Turning the screen, resizing the window or zooming gives the picture a new size or pixel
   // ratio: it is drawn again at that size from the graphs it shows.
   let resizeAsked = false;
+  let printing = null;
   const fitPicture = async () => {
     resizeAsked = false;
     const core = await coreReady;
-    // Once the program has ended the picture is gone from the page, and has no size to fit.
-    if (!core || !picture.isConnected) return;
+    // Once the program has ended the picture is gone from the page, and has no size to fit;
+    // while it is printed it has its size on paper, and is fitted again once printing is over.
+    if (!core || !picture.isConnected || printing.isPrinting()) return;
     const next = rasterSize(pictureCssSize(picture, designed));
     if (next.width < 1 || next.height < 1 ||
         (next.width === raster.width && next.height === raster.height &&
@@ -170,6 +174,36 @@ function startMainWindow() {
   coreReady.then((core) => {
     loadedCore = core;
   });
+
+  // Printed, the picture is drawn again at its designed size on paper at 300 dpi, by the same
+  // core drawing as a resize, and drawn again for the screen afterwards. The print is made in
+  // the same task as beforeprint, so this is synchronous: a core still loading prints as the
+  // screen shows it.
+  const drawPictureAt = (size) => {
+    if (!loadedCore || !picture.isConnected) return;
+    loadedCore.resizePicture(size.width, size.height, size.ratio);
+    picture.width = size.width;
+    picture.height = size.height;
+    showPicture(loadedCore);
+  };
+  let screenSize = null;
+  printing = setUpPrinting(
+      () => {
+        screenSize = [picture.style.width, picture.style.height];
+        [picture.style.width, picture.style.height] = [`${designed.width}px`, ''];
+        drawPictureAt({
+          width: Math.round(designed.width * PRINT_DENSITY),
+          height: Math.round(designed.height * PRINT_DENSITY),
+          ratio: PRINT_DENSITY,
+        });
+      },
+      () => {
+        [picture.style.width, picture.style.height] = screenSize;
+        drawPictureAt(raster);
+        // The window may have changed while it printed.
+        askToFitPicture();
+      });
+  setUpPictureKeys(picture, () => Boolean(loadedCore?.hasRaster && loadedCore.pictureVisible));
   const address =
       keepPictureInAddress(() => loadedCore.graphsWithin(LINK_GRAPH_LIMIT, LINK_LENGTH_LIMIT));
 

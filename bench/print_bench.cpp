@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// The window's print at 600 dots per inch, from the print dialog's OK to the finished job: the
+// graphs drawn again by the core at the printer's dots, painted through Qt, and the PDF of a
+// print to file written. On Qt's offscreen platform, which has the fonts but no screen.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "core/graph_history.h"
+#include "ui/picture_printer.h"
+
+namespace {
+
+using grafolin::GraphTexts;
+
+void PrintToPdfFile(benchmark::State& state, std::vector<GraphTexts> graphs) {
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setResolution(static_cast<int>(state.range(0)));
+  printer.setOutputFileName(dir.filePath("print.pdf"));
+  for (auto _ : state) {
+    if (!grafolin::PrintGraphs(graphs, printer)) state.SkipWithError("the print failed");
+  }
+}
+
+BENCHMARK_CAPTURE(PrintToPdfFile, parabola, {{"2", "1", "-3", "3"}})
+    ->Arg(600)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(PrintToPdfFile, two_graphs, {{"2", "1", "-3", "3"}, {"3", "0.5", "-3", "3"}})
+    ->Arg(600)
+    ->Arg(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QPrinter>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "modal_watcher.h"
+#include "platform/number_text/decimal_separator.h"
+#include "render/png_reading.h"
+#include "render/raster_match.h"
+#include "render/run_process.h"
+#include "render/scratch_directory.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/picture_printer.h"
+
+namespace grafolin {
+namespace {
+
+bool PopplerMissing() {
+  return std::string(PDFTOPPM_PATH).empty() || std::string(PDFFONTS_PATH).empty() ||
+         std::string(PDFTOTEXT_PATH).empty();
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
+// Two graphs drawn over each other in the window, with a decimal comma, printed to a PDF file
+// as its print dialog's "Print to file" does, through a printer of 96·2 dots per inch.
+class PicturePrintTest : public testing::Test {
+ protected:
+  static constexpr int kDensity = 2;
+
+  void SetUp() override {
+    SetDecimalSeparator(",");
+    form_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+    for (std::size_t i = 0; i < std::size(kFields); i += 4) {
+      form_.Edit1->setText(QString::fromUtf8(kFields[i]));
+      form_.Edit2->setText(QString::fromUtf8(kFields[i + 1]));
+      form_.Edit4->setText(QString::fromUtf8(kFields[i + 2]));
+      form_.Edit5->setText(QString::fromUtf8(kFields[i + 3]));
+      QTest::mouseClick(form_.Button1, Qt::LeftButton);
+    }
+    ASSERT_EQ(form_.History().Graphs().size(), 2u);
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+    printer_.setResolution(96 * kDensity);
+  }
+
+  void TearDown() override { form_.hide(); }
+
+  // Prints to the file, expecting no box.
+  void PrintTo(const std::string& file) {
+    printer_.setOutputFileName(QString::fromStdString(file));
+    ModalWatcher unexpected = ModalWatcher::ClosingAny();
+    form_.PrintTo(printer_);
+    EXPECT_FALSE(unexpected.Acted()) << "a box after printing";
+  }
+
+  static constexpr const char* kFields[] = {"2", "1", "-3", "3", "3", "0.5", "-3", "3"};
+  ScratchDirectory dir_;
+  QPrinter printer_{QPrinter::HighResolution};
+  TForm2 about_;
+  TForm1 form_{about_};
+};
+
+// The page holds the renderer's picture of the same graphs at the same density, at the top of
+// the page and centred, at the design's physical size; the labels are vectors and text, so
+// poppler draws them on the renderer's pixels apart from the face, and the caption is under it.
+TEST_F(PicturePrintTest, PrintToAPdfFileIsTheRenderersPictureAtTheTopOfThePage) {
+  if (PopplerMissing()) GTEST_SKIP() << "needs poppler-utils (scripts/install-deps.sh)";
+  PrintTo(dir_ / "print.pdf");
+  std::vector<std::string> render = {"--scale", std::to_string(kDensity), "--separator", ",",
+                                     "-o",      dir_ / "render.png"};
+  render.insert(render.end(), std::begin(kFields), std::end(kFields));
+  const ProcessRun rendered = RunProcess(GRAFOLIN_RENDER_PATH, render, dir_.Path());
+  ASSERT_EQ(rendered.exitCode, 0) << rendered.errors;
+  const ProcessRun drawn = RunProcess(PDFTOPPM_PATH,
+                                      {"-png", "-singlefile", "-r", std::to_string(96 * kDensity),
+                                       dir_ / "print.pdf", dir_ / "page"},
+                                      dir_.Path());
+  ASSERT_EQ(drawn.exitCode, 0) << drawn.errors;
+
+  const auto raster = ReadPng(ReadFile(dir_ / "render.png"));
+  const auto page = ReadPng(ReadFile(dir_ / "page.png"));
+  ASSERT_TRUE(raster && page);
+  const QRectF area = PictureOnPaper(printer_.pageLayout(), printer_.resolution(), 2);
+  EXPECT_EQ(area.width(), raster->width) << "the physical size, 17.4 cm";
+  EXPECT_EQ(area.height(), raster->height);
+  const QRect paper = printer_.pageLayout().fullRectPixels(printer_.resolution());
+  EXPECT_NEAR(area.center().x(), paper.center().x(), 1.0) << "centred";
+  EXPECT_EQ(area.top(), printer_.pageLayout().paintRectPixels(printer_.resolution()).top())
+      << "at the top of the printable area";
+
+  PngPicture picture{raster->width, raster->height, false, {}};
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      picture.pixels.push_back(
+          page->Pixel(static_cast<int>(area.left()) + x, static_cast<int>(area.top()) + y));
+    }
+  }
+  const std::vector<std::string> fields(std::begin(kFields), std::end(kFields));
+  const std::vector<Box> labels = LabelBoxes(fields, raster->width, raster->height, kDensity, ",");
+  EXPECT_EQ(DarkPixelsWithoutMatch(*raster, picture, labels), 0);
+  EXPECT_EQ(DarkPixelsWithoutMatch(picture, *raster, labels), 0);
+}
+
+// At the test's density and at a 600-dot printer's, past the densities the picture's font has
+// sizes for: the labels are text in embedded DejaVu Sans at the window's label size on paper
+// (10 points, 13 pixels at 96 dots per inch), and the caption lines are text under the picture.
+TEST_F(PicturePrintTest, PrintToAPdfFileHasTheLabelsAndCaptionAsTextInEmbeddedDejaVuSans) {
+  if (PopplerMissing()) GTEST_SKIP() << "needs poppler-utils (scripts/install-deps.sh)";
+  for (const int resolution : {96 * kDensity, 600}) {
+    SCOPED_TRACE(resolution);
+    printer_.setResolution(resolution);
+    PrintTo(dir_ / "print.pdf");
+
+    const ProcessRun fonts = RunProcess(PDFFONTS_PATH, {dir_ / "print.pdf"}, dir_.Path());
+    ASSERT_EQ(fonts.exitCode, 0) << fonts.errors;
+    std::istringstream lines(fonts.output);
+    std::vector<std::string> fontLines;
+    for (std::string line; std::getline(lines, line);) fontLines.push_back(line);
+    ASSERT_GT(fontLines.size(), 2u) << "no font in\n" << fonts.output;
+    for (std::size_t i = 2; i < fontLines.size(); ++i) {
+      const std::vector<std::string> columns = Words(fontLines[i]);
+      ASSERT_GE(columns.size(), 7u) << fontLines[i];
+      EXPECT_NE(columns[0].find("DejaVuSans"), std::string::npos) << fontLines[i];
+      EXPECT_EQ(columns[columns.size() - 5], "yes") << "embedded: " << fontLines[i];
+    }
+
+    // The picture's area alone holds the labels, each read once however often it was drawn;
+    // each word, the caption's too, is as tall as 10-point text is: 13 pixels at 96 dots per
+    // inch, times DejaVu Sans's ascent and descent (1.164 of its size), in the printer's dots.
+    const double labelHeight = 13 * 1.164 * resolution / 96;
+    const QRect area = PictureOnPaper(printer_.pageLayout(), resolution, 2).toRect();
+    const ProcessRun picture = RunProcess(
+        PDFTOTEXT_PATH, {"-bbox", "-r", std::to_string(resolution), dir_ / "print.pdf", "-"},
+        dir_.Path());
+    ASSERT_EQ(picture.exitCode, 0) << picture.errors;
+    std::vector<std::string> found;
+    const std::regex word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    for (auto match = std::sregex_iterator(picture.output.begin(), picture.output.end(), word);
+         match != std::sregex_iterator(); ++match) {
+      const QRectF box(QPointF(std::stod((*match)[1]), std::stod((*match)[2])),
+                       QPointF(std::stod((*match)[3]), std::stod((*match)[4])));
+      EXPECT_NEAR(box.height(), labelHeight, labelHeight / 50) << (*match)[5];
+      if (QRectF(area).contains(box.center())) found.push_back((*match)[5]);
+    }
+    std::vector<std::string> expected = {"-3", "3", "-9", "9", "-13,5", "13,5", "0", "x", "y"};
+    for (std::vector<std::string>* words : {&found, &expected}) {
+      std::sort(words->begin(), words->end());
+      words->erase(std::unique(words->begin(), words->end()), words->end());
+    }
+    EXPECT_EQ(found, expected) << picture.output;
+
+    const ProcessRun all =
+        RunProcess(PDFTOTEXT_PATH, {"-enc", "UTF-8", dir_ / "print.pdf", "-"}, dir_.Path());
+    ASSERT_EQ(all.exitCode, 0) << all.errors;
+    const std::string text = Joined(Words(all.output));
+    for (const char* line :
+         {"Graf 1: y = a·x^n, n = 2, a = 1; x od -3 do 3, y od -9 do 9.",
+          "Graf 2: y = a·x^n, n = 3, a = 0,5; x od -3 do 3, y od -13,5 do 13,5."})
+      EXPECT_NE(text.find(line), std::string::npos) << "\"" << line << "\" in\n" << all.output;
+  }
+}
+
+// A print to a file that cannot be written says so, names the file, and leaves nothing behind.
+TEST_F(PicturePrintTest, APrintThatCannotBeWrittenSaysSo) {
+  {
+    std::ofstream plain(dir_ / "plain-file");
+    plain << "x";
+  }
+  const QString file = QString::fromStdString(dir_ / "plain-file" + "/print.pdf");
+  printer_.setOutputFileName(file);
+  QString seen;
+  ModalWatcher watcher([&](QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) seen = box->text();
+    QTest::keyClick(modal, Qt::Key_Escape);
+  });
+  form_.PrintTo(printer_);
+  EXPECT_TRUE(watcher.Acted()) << "no box";
+  EXPECT_EQ(seen, QString::fromUtf8("Graf se nepodařilo vytisknout do souboru %1.").arg(file));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 1);
+}
+
+}  // namespace
+}  // namespace grafolin
