@@ -3,7 +3,9 @@
 # Start-up time to the first shown main window on Qt's offscreen platform, beside the same
 # window in plain Qt (bench/reference_window.cpp): hyperfine times the two side by side, in
 # short rounds whose order alternates, so that a machine whose load drifts weighs on both
-# alike; the ratio of their medians over all rounds is the figure to keep within 1.2.
+# alike; the ratio of their medians over all rounds is the figure to keep within 1.2. The same
+# window in English (its catalogue and Qt's translation looked up and loaded) is timed beside
+# it in Czech, the design's texts: that ratio is the figure to keep within 1.05.
 # bench/startup.sh [BUILD_DIR]; PROBE=path times another build's probe (an older commit's, say)
 # against this build's plain window.
 set -euo pipefail
@@ -17,8 +19,11 @@ export QT_QPA_PLATFORM=offscreen
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for ((round = 0; round < rounds; round++)); do
-  commands=(-n "plain Qt window" "$reference" -n grafolin "$probe")
-  ((round % 2)) && commands=(-n grafolin "$probe" -n "plain Qt window" "$reference")
+  czech=(-n grafolin "env LC_ALL=cs_CZ.UTF-8 $probe")
+  english=(-n "grafolin in English" "env LC_ALL=en_US.UTF-8 $probe")
+  commands=(-n "plain Qt window" "env LC_ALL=cs_CZ.UTF-8 $reference" "${czech[@]}" "${english[@]}")
+  ((round % 2)) && commands=("${english[@]}" "${czech[@]}" -n "plain Qt window" \
+    "env LC_ALL=cs_CZ.UTF-8 $reference")
   hyperfine -N --style none --warmup 3 --runs "$runs" --export-json "$work/$round.json" \
     "${commands[@]}"
 done
@@ -31,6 +36,8 @@ for path in sys.argv[1:]:
 plain = statistics.median(times["plain Qt window"]) * 1000
 ours = statistics.median(times["grafolin"]) * 1000
 runs = len(times["grafolin"])
+english = statistics.median(times["grafolin in English"]) * 1000
 print(f"median start-up over {runs} runs each: grafolin {ours:.1f} ms, "
       f"plain Qt window {plain:.1f} ms, ratio {ours / plain:.2f}")
+print(f"in English {english:.1f} ms against {ours:.1f} ms in Czech, ratio {english / ours:.3f}")
 PY

@@ -10,10 +10,10 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(GRAFOLIN_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
 
 install(TARGETS grafolin grafolin-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${GRAFOLIN_DATA_DIR}/grafolin.desktop
+install(FILES ${PROJECT_BINARY_DIR}/grafolin.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${GRAFOLIN_DATA_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-install(FILES ${GRAFOLIN_DATA_DIR}/io.github.grafolin.Grafolin.metainfo.xml
+install(FILES ${PROJECT_BINARY_DIR}/io.github.grafolin.Grafolin.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The manual pages go in gzipped, the way distributions ship them.
 set(GRAFOLIN_MAN_PAGES)
@@ -69,5 +69,6 @@ set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/LintPackage.cmake)
 # the window.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Qt's own translations give its dialogs (save, the overwrite question) the window's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 include(CPack)

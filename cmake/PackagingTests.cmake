@@ -6,7 +6,7 @@
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(DESKTOP_FILE_VALIDATE)
   add_test(NAME desktop_entry_is_valid
-           COMMAND ${DESKTOP_FILE_VALIDATE} ${GRAFOLIN_DATA_DIR}/grafolin.desktop)
+           COMMAND ${DESKTOP_FILE_VALIDATE} ${PROJECT_BINARY_DIR}/grafolin.desktop)
   # The validator only warns about some faults, and a warning is still a fault here.
   set_tests_properties(desktop_entry_is_valid
                        PROPERTIES FAIL_REGULAR_EXPRESSION ": (warning|error): ")
@@ -18,7 +18,7 @@ find_program(APPSTREAMCLI appstreamcli)
 if(APPSTREAMCLI)
   add_test(NAME metainfo_is_valid
            COMMAND ${APPSTREAMCLI} validate --no-net --strict --pedantic
-                   ${GRAFOLIN_DATA_DIR}/io.github.grafolin.Grafolin.metainfo.xml)
+                   ${PROJECT_BINARY_DIR}/io.github.grafolin.Grafolin.metainfo.xml)
 endif()
 
 find_program(DPKG_DEB dpkg-deb)

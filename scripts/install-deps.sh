@@ -45,9 +45,14 @@ packages=(
   # bench/render_vs_gnuplot.sh: hyperfine times both, gnuplot is the other side, GNU time
   # gives peak memory.
   hyperfine gnuplot-nox time
-  # The window test in a locale whose decimal separator is a comma: cs_CZ.UTF-8, generated
-  # below.
+  # The window tests in a locale whose decimal separator is a comma (cs_CZ.UTF-8) and in
+  # English (en_US.UTF-8), both generated below.
   locales
+  # The texts' catalogue: xgettext extracts it, msgfmt checks and compiles it.
+  gettext
+  # Qt's own translations (its file and print dialogs, the fields' menus), loaded for the
+  # language the program shows.
+  qt6-translations-l10n
 )
 
 # Debian's nodejs comes without npm; a nodejs that brings its own npm conflicts with Debian's.
@@ -69,14 +74,21 @@ if [[ ${#missing[@]} -gt 0 ]]; then
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# locale -a names it cs_CZ.utf8; its list is read whole first, as grep -q stopping early in a
-# pipe would fail the pipe. Debian's /etc/locale.gen has the line commented out; it is added
-# where an edited file has lost it.
+# The locales the tests run the program under: cs_CZ.UTF-8, whose decimal separator is a comma,
+# and en_US.UTF-8 for the English texts. locale -a names them cs_CZ.utf8; its list is read whole
+# first, as grep -q stopping early in a pipe would fail the pipe. Debian's /etc/locale.gen has
+# the lines commented out; one is added where an edited file has lost it.
 installed_locales=$(locale -a 2>/dev/null || true)
-if ! grep -qix 'cs_CZ\.utf-\?8' <<<"$installed_locales"; then
-  echo "Generating the locale cs_CZ.UTF-8"
-  "${sudo[@]}" sed -i 's/^# *cs_CZ\.UTF-8 UTF-8$/cs_CZ.UTF-8 UTF-8/' /etc/locale.gen
-  grep -qx 'cs_CZ\.UTF-8 UTF-8' /etc/locale.gen ||
-    echo 'cs_CZ.UTF-8 UTF-8' | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+generate=0
+for wanted in cs_CZ en_US; do
+  if ! grep -qix "${wanted}\\.utf-\\?8" <<<"$installed_locales"; then
+    echo "Generating the locale ${wanted}.UTF-8"
+    "${sudo[@]}" sed -i "s/^# *${wanted}\\.UTF-8 UTF-8\$/${wanted}.UTF-8 UTF-8/" /etc/locale.gen
+    grep -qx "${wanted}\\.UTF-8 UTF-8" /etc/locale.gen ||
+      echo "${wanted}.UTF-8 UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+    generate=1
+  fi
+done
+if [[ $generate -eq 1 ]]; then
   "${sudo[@]}" locale-gen >/dev/null
 fi

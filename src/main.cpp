@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/command_line_fields.h"
+#include "platform/catalogue/catalogue.h"
+#include "platform/catalogue/gettext_catalogue.h"
 #include "platform/widgets/application.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -17,20 +19,20 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: grafolin [--help] [--version] [Qt options] [N A XMIN XMAX ...]\n"
-    "Opens the Grafolin window, which draws graphs of y = a*x^n: type n, a, Xmin and Xmax and\n"
-    "press \"Kreslení\". In the window Ctrl+C copies the picture, Ctrl+S saves it as PNG,\n"
-    "SVG or PDF, Ctrl+P prints it, and Alt+O opens \"O programu\".\n"
-    "Each group of four texts N A XMIN XMAX is typed into the fields and drawn as the window\n"
-    "opens, in order, as grafolin-render reads them (-3 is a text, not an option; -- ends the\n"
-    "options); a group that is rejected or faults is reported, and the ones after it are not\n"
-    "drawn.\n"
-    "\n"
-    "  -h, --help   show this help and exit\n"
-    "  --version    show the version and exit\n"
-    "\n"
-    "Qt's own options, such as -display DISPLAY, -platform NAME or -style STYLE, work too.\n"
-    "Without a display, grafolin-render draws the same pictures into files.\n";
+    N_("Usage: grafolin [--help] [--version] [Qt options] [N A XMIN XMAX ...]\n"
+       "Opens the Grafolin window, which draws graphs of y = a*x^n: type n, a, Xmin and Xmax and\n"
+       "press \"Kreslení\". In the window Ctrl+C copies the picture, Ctrl+S saves it as PNG,\n"
+       "SVG or PDF, Ctrl+P prints it, and Alt+O opens \"O programu\".\n"
+       "Each group of four texts N A XMIN XMAX is typed into the fields and drawn as the window\n"
+       "opens, in order, as grafolin-render reads them (-3 is a text, not an option; -- ends the\n"
+       "options); a group that is rejected or faults is reported, and the ones after it are not\n"
+       "drawn.\n"
+       "\n"
+       "  -h, --help   show this help and exit\n"
+       "  --version    show the version and exit\n"
+       "\n"
+       "Qt's own options, such as -display DISPLAY, -platform NAME or -style STYLE, work too.\n"
+       "Without a display, grafolin-render draws the same pictures into files.\n");
 
 // The arguments before "--", which are all that can be options, ours or Qt's.
 int OptionsEnd(int argc, char** argv) {
@@ -58,9 +60,9 @@ bool DisplayAvailable(int argc, char** argv) {
 }
 
 constexpr const char* kNoPlatform =
-    "grafolin: cannot open a window: none of the display platforms could be used (X11 needs "
-    "DISPLAY, Wayland WAYLAND_DISPLAY and the package qt6-wayland); grafolin-render draws the "
-    "same pictures into files without one\n";
+    N_("grafolin: cannot open a window: none of the display platforms could be used (X11 needs "
+       "DISPLAY, Wayland WAYLAND_DISPLAY and the package qt6-wayland); grafolin-render draws the "
+       "same pictures into files without one\n");
 
 QtMessageHandler& QtHandler() {
   static QtMessageHandler handler = nullptr;
@@ -71,7 +73,7 @@ QtMessageHandler& QtHandler() {
 // plugin could be used, after which it would abort.
 void EndWithoutPlatform(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    std::fputs(kNoPlatform, stderr);
+    std::fputs(grafolin::Tr(kNoPlatform), stderr);
     std::_Exit(1);
   }
   if (QtHandler()) QtHandler()(type, context, text);
@@ -97,9 +99,10 @@ std::variant<std::vector<grafolin::GraphTexts>, std::string> GroupsAskedFor(int 
 // given the arguments before "--" only, so that no field text after it is taken for one of its
 // options; what it does not take as its own is the graphs to draw.
 int main(int argc, char** argv) {
+  grafolin::OpenGettextCatalogue();
   const int optionsEnd = OptionsEnd(argc, argv);
   if (HasArgument(optionsEnd, argv, {"-h", "--help"})) {
-    std::fputs(kUsage, stdout);
+    std::fputs(grafolin::Tr(kUsage), stdout);
     return 0;
   }
   if (HasArgument(optionsEnd, argv, {"--version"})) {
@@ -107,10 +110,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!DisplayAvailable(optionsEnd, argv)) {
-    std::fputs(
-        "grafolin: needs a graphical display and none is set (DISPLAY, WAYLAND_DISPLAY); "
-        "grafolin-render draws the same pictures into files without one\n",
-        stderr);
+    std::fputs(grafolin::Tr("grafolin: needs a graphical display and none is set (DISPLAY, "
+                            "WAYLAND_DISPLAY); grafolin-render draws the same pictures into "
+                            "files without one\n"),
+               stderr);
     return 1;
   }
   std::vector<char*> qtArguments(argv, argv + optionsEnd);
@@ -121,8 +124,11 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(QtHandler());
   const auto groups = GroupsAskedFor(qtArgc, qtArguments.data(), argc, argv, optionsEnd);
   if (const auto* error = std::get_if<std::string>(&groups)) {
-    std::fprintf(stderr, "grafolin: %s\nTry 'grafolin --help' for more information.\n",
-                 error->c_str());
+    std::fputs(grafolin::FillIn(grafolin::Tr("grafolin: %1\nTry 'grafolin --help' for more "
+                                             "information.\n"),
+                                {*error})
+                   .c_str(),
+               stderr);
     return 1;
   }
   QIcon icon;  // the desktop's icon for the program, at each size it is drawn in

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "descriptor_buffer.h"
+#include "platform/catalogue/catalogue.h"
 
 namespace grafolin {
 
@@ -22,7 +23,7 @@ constexpr int kMaxLinks = 40;
 constexpr int kWriterFailed = -1;
 
 std::string Reason(int error) {
-  return error == kWriterFailed ? "write error" : std::strerror(error);
+  return error == kWriterFailed ? Tr("write error") : std::strerror(error);
 }
 
 // Follows path's chain of symbolic links to the file it ends at, which need not exist yet;

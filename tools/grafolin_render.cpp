@@ -10,6 +10,8 @@
 #include <string>
 
 #include "atomic_file_write.h"
+#include "platform/catalogue/catalogue.h"
+#include "platform/catalogue/gettext_catalogue.h"
 #include "platform/number_text/decimal_separator.h"
 #include "render_options.h"
 #include "writers/graph_document.h"
@@ -26,7 +28,7 @@ std::ostream& Err() {
 }
 
 std::string Reason() {
-  return errno != 0 ? std::strerror(errno) : "write error";
+  return errno != 0 ? std::strerror(errno) : Tr("write error");
 }
 
 bool WritePicture(const RenderOptions& options, const Drawing& drawing) {
@@ -34,11 +36,11 @@ bool WritePicture(const RenderOptions& options, const Drawing& drawing) {
   if (options.ToStandardOutput()) {
     errno = 0;
     if (write(std::cout)) return true;
-    Err() << "cannot write to standard output: " << Reason() << '\n';
+    Err() << FillIn(Tr("cannot write to standard output: %1"), {Reason()}) << '\n';
     return false;
   }
   if (const auto failure = WriteFileAtomically(options.outputPath, write)) {
-    Err() << "cannot write " << options.outputPath << ": " << *failure << '\n';
+    Err() << FillIn(Tr("cannot write %1: %2"), {options.outputPath, *failure}) << '\n';
     return false;
   }
   return true;
@@ -51,11 +53,11 @@ int DrawAndWrite(const RenderOptions& options, GraphDocument& document) {
     ++group;
     const DrawOutcome outcome = document.Draw(texts);
     if (const auto* rejection = std::get_if<InputRejection>(&outcome)) {
-      Err() << "group " << group << ": " << rejection->message << '\n';
+      Err() << FillIn(Tr("group %1: %2"), {std::to_string(group), rejection->message}) << '\n';
       return kRejected;
     }
     if (const auto* stopped = std::get_if<DrawStopped>(&outcome)) {
-      Err() << "group " << group << ": " << stopped->fault.what() << '\n';
+      Err() << FillIn(Tr("group %1: %2"), {std::to_string(group), stopped->fault.what()}) << '\n';
       return write() ? kArithmeticFault : kUsageOrFileError;
     }
   }
@@ -70,7 +72,9 @@ int Render(const RenderOptions& options) {
     GraphDocument document(*options.format, options.width, options.height, options.scale);
     return DrawAndWrite(options, document);
   } catch (const std::bad_alloc&) {
-    Err() << "not enough memory for a " << options.width << 'x' << options.height << " picture\n";
+    Err() << FillIn(Tr("not enough memory for a %1x%2 picture"),
+                    {std::to_string(options.width), std::to_string(options.height)})
+          << '\n';
     return kUsageOrFileError;
   }
 }
@@ -81,10 +85,12 @@ int main(int argc, char** argv) {
   // Past a file size limit (ulimit -f) a write then fails and is reported like a full disk,
   // with the new file removed, instead of the signal ending the program with it left behind.
   std::signal(SIGXFSZ, SIG_IGN);
+  OpenGettextCatalogue();
   const auto parsed = ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (const auto* error = std::get_if<UsageError>(&parsed)) {
     // The whole usage would bury the line that says what was wrong.
-    Err() << error->message << "\nTry 'grafolin-render --help' for more information.\n";
+    Err() << FillIn(Tr("%1\nTry 'grafolin-render --help' for more information."), {error->message})
+          << '\n';
     return kUsageOrFileError;
   }
   const auto& options = std::get<RenderOptions>(parsed);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/command_line_fields.h"
+#include "platform/catalogue/catalogue.h"
 #include "platform/utf8_decoder.h"
 
 namespace grafolin {
@@ -83,29 +84,26 @@ std::string RenderUsage() {
   const std::string maxSide = std::to_string(kMaxSide);
   const std::string designedSize =
       std::to_string(kDesignedPictureWidth) + "x" + std::to_string(kDesignedPictureHeight);
-  return "Usage: grafolin-render [--size WxH] [--scale R] [--separator C] [--format F] -o FILE\n"
+  // TRANSLATORS: %1 the file endings, %2 the format names, %3 the designed size (WxH), %4 the
+  // largest side in pixels.
+  return FillIn(
+      Tr("Usage: grafolin-render [--size WxH] [--scale R] [--separator C] [--format F] -o FILE\n"
          "                       N A XMIN XMAX [N A XMIN XMAX ...]\n"
          "Draws y = A*x^N over XMIN..XMAX into a picture that starts white, each group of four\n"
-         "over the ones before, and writes it to FILE (" +
-         FormatEndings() +
-         ").\n"
+         "over the ones before, and writes it to FILE (%1).\n"
          "  -o, --output FILE  the picture to write; - writes it to standard output\n"
-         "  --format F         " +
-         FormatNames() +
-         ", whatever FILE's name (needed with -o -)\n"
-         "  --size WxH         picture size in pixels before --scale (default " +
-         designedSize +
-         ")\n"
+         "  --format F         %2, whatever FILE's name (needed with -o -)\n"
+         "  --size WxH         picture size in pixels before --scale (default %3)\n"
          "  --scale R          display density from 1 to 3 (default 1): the size times R and\n"
          "                     labels R times as large; lines stay 1 and 3 pixels wide\n"
          "  --separator C      decimal separator of the range labels (default: the locale's)\n"
          "  -h, --help         show this help\n"
          "A PDF is the picture at 96 pixels an inch (times R: the same size on paper), its\n"
          "labels as text in DejaVu Sans, with a line under it for each graph.\n"
-         "The picture is at most " +
-         maxSide + " pixels a side after scaling.\n" +
+         "The picture is at most %4 pixels a side after scaling.\n"
          "Exit status: 0 written, 1 usage or file error, 2 a group rejected (nothing written),\n"
-         "3 an arithmetic fault (the picture written as it stood).\n";
+         "3 an arithmetic fault (the picture written as it stood).\n"),
+      {FormatEndings(), FormatNames(), designedSize, maxSide});
 }
 
 std::variant<RenderOptions, UsageError> ParseRenderOptions(
@@ -128,51 +126,53 @@ std::variant<RenderOptions, UsageError> ParseRenderOptions(
       options.help = true;
     } else if (argument == "-o" || argument == "--output") {
       const std::optional<std::string> path = value();
-      if (!path || path->empty()) return UsageError{argument + " needs a file"};
+      if (!path || path->empty()) return UsageError{FillIn(Tr("%1 needs a file"), {argument})};
       options.outputPath = *path;
     } else if (argument == "--size") {
       const std::optional<std::string> text = value();
       const auto size = text ? ParseSize(*text) : std::nullopt;
       if (!size)
-        return UsageError{"--size needs WxH with sides from 1 to " + std::to_string(kMaxSide)};
+        return UsageError{
+            FillIn(Tr("--size needs WxH with sides from 1 to %1"), {std::to_string(kMaxSide)})};
       std::tie(options.width, options.height) = *size;
     } else if (argument == "--scale") {
       const std::optional<std::string> text = value();
       const auto parsed = text ? ParseScale(*text) : std::nullopt;
-      if (!parsed) return UsageError{"--scale needs a decimal from 1 to 3, such as 1.5"};
+      if (!parsed) return UsageError{Tr("--scale needs a decimal from 1 to 3, such as 1.5")};
       scale = *parsed;
     } else if (argument == "--separator") {
       const std::optional<std::string> text = value();
-      if (!text || !OneCharacter(*text)) return UsageError{"--separator needs one character"};
+      if (!text || !OneCharacter(*text)) return UsageError{Tr("--separator needs one character")};
       options.separator = *text;
     } else if (argument == "--format") {
       const std::optional<std::string> text = value();
       format = text ? FormatNamed(*text) : nullptr;
-      if (!format) return UsageError{"--format needs " + FormatNames()};
+      if (!format) return UsageError{FillIn(Tr("--format needs %1"), {FormatNames()})};
     } else if (std::optional<std::string> error = fields.Take(argument)) {
       return UsageError{*error};
     }
   }
   if (options.help) return options;
-  if (options.outputPath.empty()) return UsageError{"no output file given (-o FILE)"};
+  if (options.outputPath.empty()) return UsageError{Tr("no output file given (-o FILE)")};
   auto groups = fields.Groups();
   if (auto* error = std::get_if<std::string>(&groups)) return UsageError{*error};
   options.groups = std::move(std::get<std::vector<GraphTexts>>(groups));
-  if (options.groups.empty()) return UsageError{kFieldGroupsUsage};
+  if (options.groups.empty()) return UsageError{Tr(kFieldGroupsUsage)};
 
   if (!format && options.ToStandardOutput())
-    return UsageError{"-o - needs --format " + FormatNames()};
+    return UsageError{FillIn(Tr("-o - needs --format %1"), {FormatNames()})};
   if (!format) format = FormatOfFileName(options.outputPath);
   if (!format)
-    return UsageError{"the output file must end in " + FormatEndings() + ", or give --format"};
+    return UsageError{
+        FillIn(Tr("the output file must end in %1, or give --format"), {FormatEndings()})};
   options.format = format;
 
   const std::int64_t width = scale.Apply(options.width);
   const std::int64_t height = scale.Apply(options.height);
   if (width > kMaxSide || height > kMaxSide) {
-    return UsageError{"--scale makes the picture " + std::to_string(width) + "x" +
-                      std::to_string(height) + ", more than " + std::to_string(kMaxSide) +
-                      " a side"};
+    return UsageError{
+        FillIn(Tr("--scale makes the picture %1x%2, more than %3 a side"),
+               {std::to_string(width), std::to_string(height), std::to_string(kMaxSide)})};
   }
   options.width = static_cast<int>(width);
   options.height = static_cast<int>(height);

@@ -14,12 +14,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "core/graph_commands.h"
 #include "core/graph_description.h"
 #include "core/graph_history.h"
+#include "platform/catalogue/catalogue.h"
 #include "platform/number_text/decimal_separator.h"
 
 namespace {
@@ -48,7 +50,7 @@ struct Page {
   std::vector<std::uint32_t> rgba;  // the raster as a canvas takes it
   std::string message;              // of the last rejection or fault
   InputField focus = InputField::N;
-  std::string description{kEmptyPictureDescription};
+  std::string description{Tr(kEmptyPictureDescription)};
 };
 
 Page& ThePage() {
@@ -77,7 +79,54 @@ std::string BrowserDecimalSeparator() {
 
 }  // namespace
 
+namespace {
+
+// The page's catalogue: each text and its translation, views of the buffer the page filled,
+// where a NUL ends each. A few dozen entries: looked through in turn.
+std::vector<std::pair<std::string_view, std::string_view>>& PageCatalogue() {
+  static std::vector<std::pair<std::string_view, std::string_view>> catalogue;
+  return catalogue;
+}
+
+std::string& CatalogueBuffer() {
+  static std::string buffer;
+  return buffer;
+}
+
+const char* LookUpInPageCatalogue(const char* text) {
+  for (const auto& [key, translation] : PageCatalogue()) {
+    if (key == text) return translation.data();
+  }
+  return text;
+}
+
+}  // namespace
+
 extern "C" {
+
+// Room for the page's catalogue, `length` bytes, which the page fills: each text and its
+// translation, NUL after each, an empty text after the last.
+EMSCRIPTEN_KEEPALIVE char* grafolin_catalogue_buffer(std::size_t length) {
+  CatalogueBuffer().assign(length, '\0');
+  return CatalogueBuffer().data();
+}
+
+// The core's texts are looked up in the catalogue the page filled in; called before the
+// picture is made, whose description it words.
+EMSCRIPTEN_KEEPALIVE void grafolin_use_catalogue() {
+  const std::string_view entries = CatalogueBuffer();
+  std::size_t at = 0;
+  const auto next = [&] {
+    const std::size_t end = std::min(entries.find('\0', at), entries.size());
+    const std::string_view text = entries.substr(at, end - at);
+    at = end + 1;
+    return text;
+  };
+  for (std::string_view text = next(); !text.empty(); text = next())
+    PageCatalogue().emplace_back(text, next());
+  SetTranslator(LookUpInPageCatalogue);
+  ThePage().description = Tr(kEmptyPictureDescription);
+}
 
 // The picture's size in device pixels, the text scale (the device pixel ratio) and the colour of
 // the first graph's labels; called once, before anything else.
@@ -146,7 +195,7 @@ EMSCRIPTEN_KEEPALIVE void grafolin_clear() {
   ClearPicture(*page.picture, page.history.graphs);
   page.history.cleared = true;
   page.history.fontColorWhenCleared = page.picture->GetCanvas().FontColor();
-  page.description = kEmptyPictureDescription;
+  page.description = Tr(kEmptyPictureDescription);
   page.history.caption.clear();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/graph_history.h"
+#include "platform/catalogue/catalogue.h"
 
 namespace grafolin {
 
@@ -32,6 +33,6 @@ class CommandLineFields {
 
 // The usage error of field texts that do not come in fours.
 inline constexpr const char* kFieldGroupsUsage =
-    "the field texts must come in groups of four: N A XMIN XMAX";
+    N_("the field texts must come in groups of four: N A XMIN XMAX");
 
 }  // namespace grafolin

@@ -6,18 +6,18 @@
 namespace grafolin {
 
 std::string DescribeGraph(const GraphDrawn& graph) {
-  return "Poslední graf: " + GraphSummary(graph);
+  return FillIn(Tr("Poslední graf: %1"), {GraphSummary(graph)});
 }
 
 std::string GraphSummary(const GraphDrawn& graph) {
   const GraphInput& g = graph.input;
-  return "y = a·x^n, n = " + std::to_string(g.n) + ", a = " + FloatToStr(g.a) + "; x od " +
-         g.XminText + " do " + g.XmaxText + ", y od " + FloatToStr(-graph.Ymax) + " do " +
-         FloatToStr(graph.Ymax) + ".";
+  return FillIn(Tr("y = a·x^n, n = %1, a = %2; x od %3 do %4, y od %5 do %6."),
+                {std::to_string(g.n), FloatToStr(g.a), g.XminText, g.XmaxText,
+                 FloatToStr(-graph.Ymax), FloatToStr(graph.Ymax)});
 }
 
 std::string CaptionLine(std::size_t number, const GraphDrawn& graph) {
-  return "Graf " + std::to_string(number) + ": " + GraphSummary(graph);
+  return FillIn(Tr("Graf %1: %2"), {std::to_string(number), GraphSummary(graph)});
 }
 
 }  // namespace grafolin

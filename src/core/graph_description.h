@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "core/graph_commands.h"
+#include "platform/catalogue/catalogue.h"
 
 namespace grafolin {
 
 // The picture's description for screen readers, the same words in the window and on the page:
 // what the last Draw added, or that nothing is drawn.
-inline constexpr std::string_view kEmptyPictureDescription = "Graf je prázdný.";
+inline constexpr std::string_view kEmptyPictureDescription = N_("Graf je prázdný.");
 
 // UTF-8; the range's ends are written as its labels are, with the current decimal separator.
 std::string DescribeGraph(const GraphDrawn& graph);

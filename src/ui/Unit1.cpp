@@ -34,7 +34,7 @@ void OnEvent(Sender* sender, Signal signal, QObject* context, Handler handler) {
 }  // namespace
 
 TForm1::TForm1(TForm2& Form2)
-    : Form(Kind::Main, ToQString(design::kForm1.caption), ToQRect(design::kForm1.bounds),
+    : Form(Kind::Main, Translated(design::kForm1.caption), ToQRect(design::kForm1.bounds),
            ToQFont(design::kForm1.font), QPalette::Window),
       Form2_(Form2) {
   const DesignedControls controls = BuildFromDesign(*this, design::kForm1);
@@ -56,22 +56,22 @@ TForm1::TForm1(TForm2& Form2)
   Edit2 = controls.Get<TextField>("Edit2");
   saver_.emplace(obrazek->Picture(), history_);
   SetOpeningFocus(Edit1);
-  obrazek->setAccessibleDescription(ToQString(kEmptyPictureDescription));
+  obrazek->setAccessibleDescription(Translated(kEmptyPictureDescription));
 
   // The picture leaves the program through its keys and its context menu, which shows them,
   // and its tooltip names the keys: no button or menu bar item, so the window looks as designed.
-  auto* copy = new QAction(QString::fromUtf8("Kopírovat"), this);
+  auto* copy = new QAction(Translated("Kopírovat"), this);
   copy->setShortcut(QKeySequence::Copy);
-  auto* save = new QAction(QString::fromUtf8("Uložit…"), this);
+  auto* save = new QAction(Translated("Uložit…"), this);
   save->setShortcut(QKeySequence::Save);
-  auto* print = new QAction(QString::fromUtf8("Tisk…"), this);
+  auto* print = new QAction(Translated("Tisk…"), this);
   print->setShortcut(QKeySequence::Print);
   addActions({copy, save, print});
   OnEvent(copy, &QAction::triggered, this, [this] { CopyPicture(); });
   OnEvent(save, &QAction::triggered, this, [this] { SavePicture(); });
   OnEvent(print, &QAction::triggered, this, [this] { PrintPicture(); });
   new PictureMenu(*this, *obrazek, {copy, save, print});
-  obrazek->setToolTip(QString::fromUtf8("Ctrl+C kopíruje graf, Ctrl+S ho uloží, Ctrl+P vytiskne."));
+  obrazek->setToolTip(Translated("Ctrl+C kopíruje graf, Ctrl+S ho uloží, Ctrl+P vytiskne."));
 
   OnEvent(Button1, &PushButton::clicked, this, [this] { Button1Click(); });
   OnEvent(Button4, &PushButton::clicked, this, [this] { Button4Click(); });
@@ -136,7 +136,7 @@ bool TForm1::DrawFromTheFields() {
 void TForm1::Button4Click() {
   ClearPicture(obrazek->Picture(), history_);
   obrazek->Refresh();
-  obrazek->setAccessibleDescription(ToQString(kEmptyPictureDescription));
+  obrazek->setAccessibleDescription(Translated(kEmptyPictureDescription));
   Edit1->clear();
   Edit2->clear();
   Edit4->clear();
@@ -173,14 +173,14 @@ void TForm1::SavePicture() {
   const QString path =
       PictureSaver::WithEnding(dialog.selectedFiles().front(), dialog.selectedNameFilter());
   if (!saver_->SaveTo(path))
-    ShowMessage(QString::fromUtf8("Graf se nepodařilo uložit do souboru %1.").arg(path));
+    ShowMessage(Translated("Graf se nepodařilo uložit do souboru %1.").arg(path));
 }
 
 // The print dialog offers the desktop's printers and a print to a PDF file.
 void TForm1::PrintPicture() {
   if (!obrazek->ShowsDrawing()) return QApplication::beep();
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QStringLiteral("graf"));
+  printer.setDocName(Translated("graf"));
   QPrintDialog dialog(&printer, this);
   const bool chosen = dialog.exec() == QDialog::Accepted;
   activateWindow();
@@ -191,13 +191,13 @@ void TForm1::PrintTo(QPrinter& printer) {
   if (PrintGraphs(history_.Graphs(), printer)) return;
   const QString file = printer.outputFileName();
   ShowMessage(file.isEmpty()
-                  ? QString::fromUtf8("Graf se nepodařilo vytisknout.")
-                  : QString::fromUtf8("Graf se nepodařilo vytisknout do souboru %1.").arg(file));
+                  ? Translated("Graf se nepodařilo vytisknout.")
+                  : Translated("Graf se nepodařilo vytisknout do souboru %1.").arg(file));
 }
 
 bool TForm1::FormCloseQuery() {
-  return ConfirmYesNo(ToQString(design::kCloseConfirmation.caption),
-                      ToQString(design::kCloseConfirmation.text)) == ModalResult::Yes;
+  return ConfirmYesNo(Translated(design::kCloseConfirmation.caption),
+                      Translated(design::kCloseConfirmation.text)) == ModalResult::Yes;
 }
 
 // At log-out the desktop lets the program ask first; "No" cancels the log-out. A desktop that

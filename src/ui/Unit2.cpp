@@ -12,7 +12,7 @@
 namespace grafolin {
 
 TForm2::TForm2()
-    : Form(Kind::Owned, ToQString(design::kForm2.caption), ToQRect(design::kForm2.bounds),
+    : Form(Kind::Owned, Translated(design::kForm2.caption), ToQRect(design::kForm2.bounds),
            ToQFont(design::kForm2.font), QPalette::Button) {
   const DesignedControls controls = BuildFromDesign(*this, design::kForm2);
   Memo1 = controls.Get<QPlainTextEdit>("Memo1");

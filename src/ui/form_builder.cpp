@@ -33,7 +33,7 @@ QFont ScaledFont(const Form& form, const design::Font& font) {
 }
 
 QLabel* MakeLabel(const Form& form, const design::Control& design) {
-  auto* label = new QLabel(ToQString(design.text), form.Client());
+  auto* label = new QLabel(Translated(design.text), form.Client());
   if (design.font) label->setFont(ScaledFont(form, *design.font));
   const QSize needed = label->sizeHint();
   QRect box = form.Scaled(ToQRect(design.bounds));
@@ -62,7 +62,6 @@ void SetButtonTextColor(QPushButton* button, design::Rgb designed) {
 QWidget* MakeControl(const Form& form, const design::Control& design) {
   QWidget* client = form.Client();
   const QRect bounds = form.Scaled(ToQRect(design.bounds));
-  const QString text = ToQString(design.text);
   switch (design.kind) {
     case design::ControlKind::Label:
     case design::ControlKind::Heading:
@@ -70,9 +69,9 @@ QWidget* MakeControl(const Form& form, const design::Control& design) {
     case design::ControlKind::Picture:
       return new PictureView(client, bounds);
     case design::ControlKind::Field:
-      return new TextField(client, bounds, text);
+      return new TextField(client, bounds, ToQString(design.text));
     case design::ControlKind::Button: {
-      auto* button = new PushButton(client, bounds, text,
+      auto* button = new PushButton(client, bounds, Translated(design.text),
                                     design.font ? ScaledFont(form, *design.font) : client->font());
       if (design.textColor) SetButtonTextColor(button, *design.textColor);
       return button;
@@ -86,7 +85,7 @@ QWidget* MakeControl(const Form& form, const design::Control& design) {
       memo->setWordWrapMode(QTextOption::WordWrap);
       memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      memo->setPlainText(text);
+      memo->setPlainText(Translated(design.text));
       return memo;
     }
   }
@@ -110,18 +109,18 @@ DesignedControls BuildFromDesign(Form& form, const design::FormDesign& design) {
     menuBar->setObjectName(ToQString(design.menu->name));
     made.controls_[design.menu->name] = menuBar;
     for (const design::MenuItem& item : design.menu->items)
-      made.actions_[item.name] = menuBar->addAction(ToQString(item.caption));
+      made.actions_[item.name] = menuBar->addAction(Translated(item.caption));
   }
   for (const design::Control& control : design.controls) {
     QWidget* widget = MakeControl(form, control);
     widget->setObjectName(ToQString(control.name));
     if (!control.accessibleName.empty())
-      widget->setAccessibleName(ToQString(control.accessibleName));
+      widget->setAccessibleName(Translated(control.accessibleName));
     made.controls_[control.name] = widget;
   }
   for (const design::Control& control : design.controls) {
     if (!control.focusControl.empty())
-      made.Get<QWidget>(control.focusControl)->setAccessibleName(ToQString(control.text));
+      made.Get<QWidget>(control.focusControl)->setAccessibleName(Translated(control.text));
   }
   for (std::size_t i = 1; i < design.tabOrder.size(); ++i)
     QWidget::setTabOrder(made.Get<QWidget>(design.tabOrder[i - 1]),

@@ -3,12 +3,13 @@
 
 #include <QFileInfo>
 
+#include "platform/widgets/qt_bridge.h"
 #include "ui/picture_saver.h"
 
 namespace grafolin {
 
 PictureSaveDialog::PictureSaveDialog(QWidget* parent)
-    : QFileDialog(parent, QString::fromUtf8("Uložit graf"), QStringLiteral("graf.png")) {
+    : QFileDialog(parent, Translated("Uložit graf"), Translated("graf.png")) {
   setAcceptMode(QFileDialog::AcceptSave);
   setNameFilters(PictureSaver::DialogFilters());
 }

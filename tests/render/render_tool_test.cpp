@@ -350,5 +350,24 @@ TEST_F(RenderToolTest, HelpGoesToStandardOutput) {
   EXPECT_NE(run.output.find("--scale R"), std::string::npos);
 }
 
+// The messages follow gettext's rules as the window's texts do: English where LANGUAGE asks for
+// it, the design's Czech where the locale is C, whatever LANGUAGE says, as gettext ignores it
+// there.
+TEST_F(RenderToolTest, MessagesAreInTheLanguageAskedFor) {
+  const struct {
+    std::vector<std::string> environment;
+    const char* rejection;
+  } cases[] = {
+      {{"LC_ALL=C.UTF-8", "LANGUAGE=en"}, "group 1: Invalid value of a\n"},
+      {{"LC_ALL=C.UTF-8", "LANGUAGE"}, "group 1: Chybně zadaný údaj a\n"},
+      {{"LC_ALL=C", "LANGUAGE=en"}, "group 1: Chybně zadaný údaj a\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.environment.front() + " " + c.environment.back());
+    const ProcessRun rejected = Render({"-o", "out.png", "2", "0", "-3", "3"}, c.environment);
+    EXPECT_EQ(rejected.errors, std::string("grafolin-render: ") + c.rejection);
+  }
+}
+
 }  // namespace
 }  // namespace grafolin

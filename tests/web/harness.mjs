@@ -77,8 +77,9 @@ export function launchChromium() {
 }
 
 // A new tab at device pixel ratio 1, with every uncaught error, console error and breach of the
-// page's Content-Security-Policy collected in `errors`.
-export async function openPage(browser, {locale} = {}) {
+// page's Content-Security-Policy collected in `errors`. `languages` are the browser's
+// (navigator.languages), Czech unless given, so that the page shows the design's texts.
+export async function openPage(browser, {locale, languages = ['cs']} = {}) {
   const page = await browser.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(`uncaught: ${error.stack}`));
@@ -87,6 +88,10 @@ export async function openPage(browser, {locale} = {}) {
   });
   // The browser reports a breach only to its own log, which puppeteer does not pass on.
   await page.exposeFunction('reportPolicyViolation', (what) => errors.push(`CSP: ${what}`));
+  await page.evaluateOnNewDocument((preferred) => {
+    Object.defineProperty(navigator, 'languages', {get: () => preferred});
+    Object.defineProperty(navigator, 'language', {get: () => preferred[0]});
+  }, languages);
   await page.evaluateOnNewDocument(() => {
     document.addEventListener('securitypolicyviolation', (event) => {
       window.reportPolicyViolation(`${event.violatedDirective} ${event.blockedURI}`);

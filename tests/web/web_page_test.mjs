@@ -355,6 +355,40 @@ describe('the picture', () => {
     }
   });
 
+  // The browser's languages pick the page's: Czech, the design's, where none has a catalogue.
+  // The picture is the renderer's in every language: its labels are numbers.
+  test('the page speaks the first of the browser\'s languages it has', async () => {
+    const cases = [
+      {languages: ['cs'], lang: 'cs', draw: 'Kreslení', menu: 'O programu', about: 'Konec',
+       rejection: 'Chybně zadaný údaj a', description: 'Poslední graf: y = a·x^n, n = 2'},
+      {languages: ['en-US', 'cs'], lang: 'en', draw: 'Draw', menu: 'About', about: 'Close',
+       rejection: 'Invalid value of a', description: 'Last graph: y = a·x^n, n = 2'},
+      {languages: ['de'], lang: 'cs', draw: 'Kreslení', menu: 'O programu', about: 'Konec',
+       rejection: 'Chybně zadaný údaj a', description: 'Poslední graf: y = a·x^n, n = 2'},
+    ];
+    for (const c of cases) {
+      const {page, errors} = await freshPage({languages: c.languages});
+      const text = (selector) => page.$eval(selector, (element) => element.textContent);
+      assert.equal(await page.evaluate(() => document.documentElement.lang), c.lang);
+      assert.equal(await text('#Button1'), c.draw, `${c.languages}`);
+      assert.equal(await text('#Oprogramu1'), c.menu);
+      assert.equal(await text('#Form2Button1'), c.about);
+      await setFields(page, {a: '0'});
+      await page.click('#Button1');
+      await waitForDialog(page, 'MessageBox');
+      assert.equal(await text('#MessageBoxText'), c.rejection);
+      await page.click('#MessageBox .box-buttons button');
+      await setFields(page, START);
+      await page.click('#Button1');
+      assert.ok((await text('#obrazekDescription')).startsWith(c.description));
+      assertSamePicture(
+          await canvasPicture(page), renderedPicture(renderer, [Object.values(START)]),
+          `picture in ${c.languages}`);
+      assert.deepEqual(errors, []);
+      await page.close();
+    }
+  });
+
   test(
       'the first graph\'s labels take the page\'s text colour when it reads well on white',
       async () => {

@@ -41,7 +41,7 @@ bool IsLabel(const design::Control& control) {
 void ExpectBuiltAsDesigned(Form& form, const design::FormDesign& design) {
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  EXPECT_EQ(form.windowTitle(), ToQString(design.caption));
+  EXPECT_EQ(form.windowTitle(), Translated(design.caption));
   EXPECT_EQ(form.font().pixelSize(), design.font.pixelHeight);
   for (const design::Control& c : design.controls) {
     SCOPED_TRACE(std::string(c.name));
@@ -56,9 +56,9 @@ void ExpectBuiltAsDesigned(Form& form, const design::FormDesign& design) {
       EXPECT_EQ(control->geometry(), designed);
     }
     if (c.kind == design::ControlKind::Picture) {
-      EXPECT_EQ(control->accessibleName(), ToQString(c.accessibleName));
+      EXPECT_EQ(control->accessibleName(), Translated(c.accessibleName));
     } else {
-      EXPECT_EQ(TextOf(control), ToQString(c.text));
+      EXPECT_EQ(TextOf(control), Translated(c.text));
     }
     const design::Font font = c.font.value_or(design.font);
     EXPECT_EQ(control->font().pixelSize(), font.pixelHeight);

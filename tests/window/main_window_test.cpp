@@ -813,15 +813,16 @@ TEST_F(MainWindowTest, CtrlSNameWithoutItsEndingGetsTheChosenFiltersOne) {
   }
 }
 
-// Saving over a file asks first, in the dialog's own question: No leaves the file as it was,
-// Yes replaces it.
+// Saving over a file asks first, in the dialog's own question, which Qt's translation words in
+// the window's language (Czech in the C locale these tests run in): No leaves the file as it
+// was, Yes replaces it.
 TEST_F(MainWindowTest, CtrlSOverAFileAsksBeforeReplacingIt) {
   DrawTwoGraphs();
   QTemporaryDir dir;
   const QString path = dir.filePath("graph.png");
   // Typed without its ending, the name is asked about as the file it will be written to.
   for (const QString& typed : {path, dir.filePath("graph")}) {
-    for (const char* answer : {"&No", "&Yes"}) {
+    for (const char* answer : {"&Ne", "&Ano"}) {
       SCOPED_TRACE(typed.toStdString() + ", " + answer);
       {
         QFile old(path);
@@ -829,10 +830,10 @@ TEST_F(MainWindowTest, CtrlSOverAFileAsksBeforeReplacingIt) {
         old.write("old");
       }
       const SeenBox question = SaveWithCtrlS(typed, {}, answer);
-      EXPECT_TRUE(question.text.startsWith("graph.png already exists."))
+      EXPECT_TRUE(question.text.startsWith(QString::fromUtf8("Soubor graph.png již existuje.")))
           << question.text.toStdString();
-      EXPECT_EQ(question.buttons, (QStringList{"&Yes", "&No"}));
-      if (answer == std::string_view("&No")) {
+      EXPECT_EQ(question.buttons, (QStringList{"&Ano", "&Ne"}));
+      if (answer == std::string_view("&Ne")) {
         QFile kept(path);
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll().toStdString(), "old");

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "page_ids.h"
+#include "platform/catalogue/catalogue.h"
 #include "text_escapes.h"
 
 namespace grafolin::page {
@@ -68,7 +69,7 @@ std::string ControlJson(const design::FormDesign& form, const design::Control& c
       Member("id", JsonString(ElementId(form, c.name))),
       Member("kind", JsonString(KindName(c.kind))),
       Member("bounds", BoundsJson(c.bounds)),
-      Member("text", JsonString(c.text)),
+      Member("text", JsonString(Tr(c.text))),
       Member("font", FontJson(c.font.value_or(form.font))),
       Member("textColor", ColorJson(c.textColor)),
       Member("background", ColorJson(c.background)),

@@ -8,6 +8,7 @@
 
 #include "core/graph_description.h"
 #include "page_ids.h"
+#include "platform/catalogue/catalogue.h"
 #include "text_escapes.h"
 
 namespace grafolin::page {
@@ -21,7 +22,7 @@ constexpr std::string_view kIndent = "    ";
 
 // The picture's keys, named as the window's tooltip names them.
 constexpr std::string_view kPictureTitle =
-    "Ctrl+C kopíruje graf, Ctrl+S ho uloží, Ctrl+P vytiskne.";
+    N_("Ctrl+C kopíruje graf, Ctrl+S ho uloží, Ctrl+P vytiskne.");
 
 bool InTabOrder(const design::FormDesign& form, const Control& control) {
   return std::find(form.tabOrder.begin(), form.tabOrder.end(), control.name) != form.tabOrder.end();
@@ -68,6 +69,13 @@ std::string Element(std::string_view tag, std::string attributes, std::string_vi
          ">";
 }
 
+// A text the catalogue tells apart from its namesakes by a context (NC_) carries it, so that
+// the page looks the text up under it.
+std::string ContextAttribute(std::string_view text) {
+  const std::size_t end = text.find('\004');
+  return end == std::string_view::npos ? "" : Attribute("data-context", text.substr(0, end));
+}
+
 std::string ControlElement(const design::FormDesign& form, const Control& c, PageWindow window) {
   const std::string id = Attribute("id", ElementId(form, c.name));
   switch (c.kind) {
@@ -96,9 +104,11 @@ std::string ControlElement(const design::FormDesign& form, const Control& c, Pag
              Attribute("autocorrect", "off") + Attribute("spellcheck", "false") + ">";
     case ControlKind::Button:
       return Element("button",
-                     id + (window == PageWindow::Main ? Attribute("type", "button")
-                                                      : Attribute("value", "close")),
-                     c.text);
+                     id +
+                         (window == PageWindow::Main ? Attribute("type", "button")
+                                                     : Attribute("value", "close")) +
+                         ContextAttribute(c.text),
+                     Tr(c.text));
     case ControlKind::Memo: {
       // The parser drops a newline straight after the start tag, so one that begins the text
       // needs another before it.

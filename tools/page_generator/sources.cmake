@@ -2,6 +2,7 @@
 # The web page's generator: index.html and style.css from the windows' design (src/ui) and the
 # page's templates (web/page), for the web build.
 include(${CMAKE_CURRENT_LIST_DIR}/../../src/ui/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../src/platform/catalogue/sources.cmake)
 # Everything but main(), so that its tests link the same code.
 set(GRAFOLIN_PAGE_GENERATOR_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/design_json.cpp
@@ -12,5 +13,6 @@ set(GRAFOLIN_PAGE_GENERATOR_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/page_template.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_escapes.cpp
   ${GRAFOLIN_WINDOW_DESIGN_SOURCES}
+  ${GRAFOLIN_CATALOGUE_SOURCES}
 )
 set(GRAFOLIN_PAGE_GENERATOR_MAIN ${CMAKE_CURRENT_LIST_DIR}/main.cpp)

@@ -68,7 +68,17 @@ class GraphCore {
     this.core = core;
     this.encoder = new TextEncoder();
     this.decoder = new TextDecoder();
+    this.useCatalogue(pageCatalogue ?? {});
     core.grafolin_create_picture(width, height, textScale, windowTextColor);
+  }
+
+  // The core's texts (rejections, faults, the picture's description) in the page's language.
+  useCatalogue(catalogue) {
+    const entries = Object.entries(catalogue).flat().map((text) => `${text}\0`).join('') + '\0';
+    const bytes = this.encoder.encode(entries);
+    const address = this.core.grafolin_catalogue_buffer(bytes.length);
+    this.heap.set(bytes, address);
+    this.core.grafolin_use_catalogue();
   }
 
   get heap() { return new Uint8Array(this.core.memory.buffer); }

@@ -92,6 +92,7 @@ function selectWholeTextOnMovingIn(field) {
 }
 
 function startMainWindow() {
+  translateDocument();
   const fields = {
     n: document.getElementById('Edit1'),
     a: document.getElementById('Edit2'),
@@ -114,7 +115,8 @@ function startMainWindow() {
   // browser's decimal separator, which the core asks for only when a label first has one.
   const coreReady =
       GraphCore.load(raster.width, raster.height, raster.ratio, labelColor).catch((error) => {
-        showMessageBox(`Program v tomto prohlížeči nelze spustit: ${error.message}`, true);
+        showMessageBox(fillIn(tr(PAGE_TEXTS.cannotRun), error.message),
+                       true);
         return null;
       });
 
@@ -245,9 +247,8 @@ function startMainWindow() {
     // As at any start, typing into n replaces its text.
     if (document.activeElement === fields.n) fields.n.select();
     if (more) {
-      await showMessageBox(
-          `Odkaz obsahuje více než ${LINK_GRAPH_LIMIT} grafů, nakresleno je ` +
-          `prvních ${LINK_GRAPH_LIMIT}.`);
+      await showMessageBox(fillIn(
+          tr(PAGE_TEXTS.linkTooLong), LINK_GRAPH_LIMIT));
     }
   };
   // A link put into the address bar of the open page is opened as any link is.
@@ -275,7 +276,7 @@ function startMainWindow() {
     if (window.closed) return;
     const notice = document.createElement('p');
     notice.className = 'ended';
-    notice.textContent = 'Program byl ukončen. Stránku můžete zavřít.';
+    notice.textContent = tr(PAGE_TEXTS.ended);
     document.getElementById('Form1').replaceChildren(notice);
   };
   document.getElementById('Button3').addEventListener('click', quit);
@@ -284,11 +285,13 @@ function startMainWindow() {
   // A click on the menu leaves the focus where it was, as a window's menu bar does, so it comes
   // back there when the About window closes.
   menuItem.addEventListener('mousedown', (event) => event.preventDefault());
-  // Alt+O chooses the menu item, as the underlined O says, while the window is there.
+  // Alt and the underlined letter (O in Czech) choose the menu item while the window is there.
+  const accessKey = menuItem.querySelector('u').textContent.toLowerCase();
   window.addEventListener('keydown', (event) => {
     const plainAlt = event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey;
-    const isO = event.key.toLowerCase() === 'o' || event.code === 'KeyO';
-    if (!plainAlt || !isO || !menuItem.isConnected || document.querySelector('dialog[open]')) {
+    const isKey = event.key.toLowerCase() === accessKey ||
+        event.code === `Key${accessKey.toUpperCase()}`;
+    if (!plainAlt || !isKey || !menuItem.isConnected || document.querySelector('dialog[open]')) {
       return;
     }
     event.preventDefault();
@@ -307,4 +310,4 @@ function startMainWindow() {
   drawLinkedGraphs();
 }
 
-startMainWindow();
+loadPageCatalogue().then(startMainWindow);

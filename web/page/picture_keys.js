@@ -3,10 +3,8 @@
 
 // Ctrl+S and Ctrl+C (Cmd on a Mac) save and copy the picture, as they do in the window: the
 // canvas's own pixels, which are the renderer's picture at the canvas's size and density, as a
-// PNG. Ctrl+P is the browser's own print, which print_layout.js prepares for.
-
-// The name the window's save dialog proposes.
-const PICTURE_FILE_NAME = 'graf.png';
+// PNG, under the name the window's save dialog proposes in the page's language. Ctrl+P is the
+// browser's own print, which print_layout.js prepares for.
 
 function pictureAsPng(picture) {
   return new Promise((resolve, reject) => {
@@ -26,7 +24,7 @@ async function downloadPicture(picture) {
   downloadedPictureUrl = URL.createObjectURL(png);
   const link = document.createElement('a');
   link.href = downloadedPictureUrl;
-  link.download = PICTURE_FILE_NAME;
+  link.download = tr(PAGE_TEXTS.pictureFile);
   link.click();
 }
 

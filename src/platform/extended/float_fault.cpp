@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "platform/extended/float_fault.h"
 
+#include "platform/catalogue/catalogue.h"
+
 namespace grafolin {
 
 const char* FloatFault::what() const noexcept {
   switch (kind_) {
     case FloatFaultKind::Overflow:
-      return "Floating point overflow";
+      return Tr("Floating point overflow");
     case FloatFaultKind::InvalidOperation:
-      return "Invalid floating point operation";
+      return Tr("Invalid floating point operation");
     case FloatFaultKind::DivisionByZero:
-      return "Floating point division by zero";
+      return Tr("Floating point division by zero");
   }
-  return "Invalid floating point operation";
+  return Tr("Invalid floating point operation");
 }
 
 void RaiseFloatFault(FloatFaultKind kind) {

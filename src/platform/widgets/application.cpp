@@ -2,8 +2,11 @@
 #include "platform/widgets/application.h"
 
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <utility>
 
+#include "platform/catalogue/gettext_catalogue.h"
 #include "platform/extended/float_fault.h"
 #include "platform/number_text/decimal_separator.h"
 #include "platform/widgets/message_boxes.h"
@@ -23,6 +26,11 @@ struct LogOutAnswers {
   std::optional<bool> quitting;  // in force while that quit closes the windows
 };
 
+QTranslator& QtTranslation() {
+  static QTranslator translation;
+  return translation;
+}
+
 LogOutAnswers& StoredLogOutAnswers() {
   static LogOutAnswers answers;
   return answers;
@@ -31,8 +39,17 @@ LogOutAnswers& StoredLogOutAnswers() {
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  FollowLanguage();
   StoredTitle() = TitleFromExecutable(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString());
   SetDecimalSeparator(SystemDecimalSeparator());
+}
+
+void Application::FollowLanguage() {
+  const std::string language = OpenGettextCatalogue();
+  QCoreApplication::removeTranslator(&QtTranslation());
+  if (QtTranslation().load(QStringLiteral("qtbase_") + ToQString(language),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&QtTranslation());
 }
 
 QString Application::Title() {
@@ -53,7 +70,7 @@ void Application::Dispatch(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const FloatFault& fault) {
-    ShowErrorBox(FaultBoxText(QString::fromLatin1(fault.what())));
+    ShowErrorBox(FaultBoxText(QString::fromUtf8(fault.what())));
   }
 }
 

@@ -14,6 +14,12 @@ class Application : public QApplication {
  public:
   Application(int& argc, char** argv);
 
+  // Opens the program's catalogue in the language the environment asks for under gettext's
+  // rules, and loads Qt's own translation (its dialogs, the fields' menus) in the same
+  // language where it is installed. The constructor does it; again after a change of the
+  // environment it follows the new language.
+  static void FollowLanguage();
+
   // The caption of the program's message and error boxes.
   static QString Title();
 

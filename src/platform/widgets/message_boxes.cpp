@@ -6,6 +6,7 @@
 
 #include "platform/widgets/application.h"
 #include "platform/widgets/form.h"
+#include "platform/widgets/qt_bridge.h"
 
 namespace grafolin {
 
@@ -23,7 +24,7 @@ void ExecModal(QMessageBox& box, QWidget* owner) {
 void RunOkBox(QMessageBox::Icon icon, const QString& text) {
   QWidget* owner = WindowInUse();
   QMessageBox box(icon, Application::Title(), text, QMessageBox::NoButton, owner);
-  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  QPushButton* ok = box.addButton(Translated("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   ExecModal(box, owner);
@@ -45,8 +46,8 @@ ModalResult ConfirmYesNo(const QString& caption, const QString& text) {
   QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, owner);
   // One role for both keeps them in the order they are added, whatever the desktop's
   // preferred button order; the box presses a button for its plain mnemonic key.
-  QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::ActionRole);
-  QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::ActionRole);
+  QPushButton* yes = box.addButton(Translated("&Yes"), QMessageBox::ActionRole);
+  QPushButton* no = box.addButton(Translated("&No"), QMessageBox::ActionRole);
   box.setDefaultButton(yes);
   // The box's own close box counts as its escape button, No.
   box.setEscapeButton(no);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/catalogue/catalogue.h"
 #include "platform/raster/canvas.h"
 #include "platform/raster/color.h"
 
@@ -18,6 +19,11 @@ namespace grafolin {
 
 inline QString ToQString(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// A text of the catalogue, in the window's language.
+inline QString Translated(std::string_view text) {
+  return ToQString(Tr(text));
 }
 
 inline std::string ToUtf8(const QString& text) {

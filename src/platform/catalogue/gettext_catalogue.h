@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace grafolin {
+
+// The language whose texts the sources hold: the design's.
+inline constexpr const char* kDesignLanguage = "cs";
+
+// Where the compiled catalogues are: beside the program in the build tree (locale/), or in
+// ../share/locale of an installed one.
+std::filesystem::path CatalogueDirectory();
+
+// The language gettext picks for the program's texts under its rules: none under the C or
+// POSIX locale, otherwise the first entry of LANGUAGE (or else of the messages locale,
+// LC_ALL > LC_MESSAGES > LANG) that has a catalogue in the directory, as ll_CC or ll; without
+// one, the design's.
+std::string GettextLanguage(const std::filesystem::path& directory);
+
+// Reads the messages locale from the environment, opens the program's catalogue in
+// CatalogueDirectory() and makes it the texts' translator; answers the language picked.
+std::string OpenGettextCatalogue();
+
+}  // namespace grafolin
