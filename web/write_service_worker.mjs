@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Writes the page's service worker from its template: the list of the page's files, and their
-// version, a hash of their contents, so that any change to any of them makes a new worker.
+// Writes the page's service worker from its template: the list of the page's files, the
+// catalogues of its languages but Czech (catalogues/<language>.json), which a visitor keeps
+// only in their own languages, and their version, a hash of all their contents, so that any
+// change to any of them makes a new worker.
 //   node write_service_worker.mjs TEMPLATE SITE_DIR FILE...
 // FILE paths are relative to SITE_DIR; "./" stands for the page itself (index.html).
 
@@ -19,7 +21,12 @@ for (const file of files) {
   const path = join(siteDir, file === './' ? 'index.html' : file);
   hash.update(`${file}\0`).update(readFileSync(path)).update('\0');
 }
+const catalogue = /^catalogues\/([a-z_]+)\.json$/;
+const catalogues = Object.fromEntries(
+    files.filter((file) => catalogue.test(file)).map((file) => [file.match(catalogue)[1], file]));
+const pageFiles = files.filter((file) => !catalogue.test(file));
 const text = readFileSync(template, 'utf8')
                  .replace('{{version}}', hash.digest('hex').slice(0, 16))
-                 .replace('{{files}}', JSON.stringify(files));
+                 .replace('{{files}}', JSON.stringify(pageFiles))
+                 .replace('{{catalogues}}', JSON.stringify(catalogues));
 writeFileSync(join(siteDir, 'sw.js'), text);

@@ -57,11 +57,15 @@ const START = {
   Xmin: '-3',
   Xmax: '3'
 };
-// Every file of the page, as the service worker lists them.
-const PAGE_FILES = JSON.parse(readFileSync(join(siteDir, 'sw.js'), 'utf8')
-                                  .match(/const FILES = (\[.*\]);/)[1])
+// Every file of the page, as the service worker lists them, and its languages' catalogues,
+// which it keeps in the browser's own languages only.
+const WORKER_TEXT = readFileSync(join(siteDir, 'sw.js'), 'utf8');
+const PAGE_FILES = JSON.parse(WORKER_TEXT.match(/const FILES = (\[.*\]);/)[1])
                        .map((file) => new URL(file, 'http://page/').pathname)
                        .concat('/sw.js');
+const CATALOGUE_FILES =
+    Object.values(JSON.parse(WORKER_TEXT.match(/const CATALOGUES = (\{.*\});/)[1]))
+        .map((file) => new URL(file, 'http://page/').pathname);
 const FIELD_IDS = {
   n: 'Edit1',
   a: 'Edit2',
@@ -1223,7 +1227,8 @@ describe('bad input and privacy', () => {
         await page.click('#Button4');
         await page.evaluate(() => navigator.serviceWorker.ready);
         for (const path of [...requested, ...site.requests]) {
-          assert.ok(PAGE_FILES.includes(path), `${path} is not one of the page's files`);
+          assert.ok(PAGE_FILES.includes(path) || CATALOGUE_FILES.includes(path),
+                    `${path} is not one of the page's files`);
         }
         for (const path of ['/', '/grafolin.js', '/style.css']) {
           assert.ok(requested.includes(path), `${path} asked for`);
@@ -1245,7 +1250,8 @@ describe('bad input and privacy', () => {
           return paths;
         });
         const pageFiles = [...new Set(PAGE_FILES)].filter((path) => path !== '/sw.js');
-        assert.deepEqual(cached.sort(), pageFiles.sort());
+        assert.deepEqual(cached.filter((path) => !CATALOGUE_FILES.includes(path)).sort(),
+                         pageFiles.sort());
         assert.deepEqual(await page.cookies(), []);
         assert.deepEqual(errors, []);
         await page.close();
