@@ -13,6 +13,7 @@
 #include "raster_match.h"
 #include "run_process.h"
 #include "scratch_directory.h"
+#include "text_words.h"
 #include "writers/pdf_recorder.h"
 
 namespace grafolin {
@@ -30,19 +31,6 @@ void Render(const std::vector<std::string>& options, const std::vector<std::stri
   arguments.insert(arguments.end(), fields.begin(), fields.end());
   const ProcessRun run = RunProcess(GRAFOLIN_RENDER_PATH, arguments, dir.Path());
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-}
-
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
-
-std::string Joined(const std::vector<std::string>& words) {
-  std::string text;
-  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
-  return text;
 }
 
 // The PDF's picture, drawn by poppler at 96 dots per inch times the scale, lies on the PNG's

@@ -18,6 +18,7 @@
 #include "render/raster_match.h"
 #include "render/run_process.h"
 #include "render/scratch_directory.h"
+#include "render/text_words.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/picture_printer.h"
@@ -28,19 +29,6 @@ namespace {
 bool PopplerMissing() {
   return std::string(PDFTOPPM_PATH).empty() || std::string(PDFFONTS_PATH).empty() ||
          std::string(PDFTOTEXT_PATH).empty();
-}
-
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
-
-std::string Joined(const std::vector<std::string>& words) {
-  std::string text;
-  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
-  return text;
 }
 
 // Two graphs drawn over each other in the window, with a decimal comma, printed to a PDF file
