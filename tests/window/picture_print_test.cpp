@@ -5,9 +5,9 @@
 #include <QPrinter>
 #include <QTest>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +29,33 @@ namespace {
 bool PopplerMissing() {
   return std::string(PDFTOPPM_PATH).empty() || std::string(PDFFONTS_PATH).empty() ||
          std::string(PDFTOTEXT_PATH).empty();
+}
+
+// A word of `pdftotext -bbox`'s page, with the box it lies in.
+struct BoxedWord {
+  QRectF box;
+  std::string text;
+};
+
+// Every <word xMin=".." yMin=".." xMax=".." yMax="..">text</word> of pdftotext's page, in order.
+std::vector<BoxedWord> BoxedWords(const std::string& page) {
+  std::vector<BoxedWord> words;
+  for (std::size_t at = page.find("<word "); at != std::string::npos;
+       at = page.find("<word ", at + 1)) {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    int textStart = 0;
+    if (std::sscanf(page.c_str() + at,
+                    "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">%n", &left, &top,
+                    &right, &bottom, &textStart) < 4 ||
+        textStart == 0)
+      continue;
+    const std::size_t start = at + static_cast<std::size_t>(textStart);
+    const std::size_t end = page.find("</word>", start);
+    if (end == std::string::npos) break;
+    words.push_back(
+        {QRectF(QPointF(left, top), QPointF(right, bottom)), page.substr(start, end - start)});
+  }
+  return words;
 }
 
 // Two graphs drawn over each other in the window, with a decimal comma, printed to a PDF file
@@ -144,14 +171,9 @@ TEST_F(PicturePrintTest, PrintToAPdfFileHasTheLabelsAndCaptionAsTextInEmbeddedDe
         dir_.Path());
     ASSERT_EQ(picture.exitCode, 0) << picture.errors;
     std::vector<std::string> found;
-    const std::regex word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    for (auto match = std::sregex_iterator(picture.output.begin(), picture.output.end(), word);
-         match != std::sregex_iterator(); ++match) {
-      const QRectF box(QPointF(std::stod((*match)[1]), std::stod((*match)[2])),
-                       QPointF(std::stod((*match)[3]), std::stod((*match)[4])));
-      EXPECT_NEAR(box.height(), labelHeight, labelHeight / 50) << (*match)[5];
-      if (QRectF(area).contains(box.center())) found.push_back((*match)[5]);
+    for (const BoxedWord& word : BoxedWords(picture.output)) {
+      EXPECT_NEAR(word.box.height(), labelHeight, labelHeight / 50) << word.text;
+      if (QRectF(area).contains(word.box.center())) found.push_back(word.text);
     }
     std::vector<std::string> expected = {"-3", "3", "-9", "9", "-13,5", "13,5", "0", "x", "y"};
     for (std::vector<std::string>* words : {&found, &expected}) {
