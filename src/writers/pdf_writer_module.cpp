@@ -2,23 +2,38 @@
 #include "writers/pdf_writer_module.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <string>
 
 namespace grafolin {
 namespace {
 
-// Relative to the program's own folder ($ORIGIN): where the package installs the module, then
-// beside the program, where the build tree has it (src/writers/CMakeLists.txt). Only these
-// two are tried, so that no other library of that name is ever loaded.
-constexpr const char* kModulePaths[] = {"$ORIGIN/" GRAFOLIN_PDF_WRITER_INSTALLED,
-                                        "$ORIGIN/" GRAFOLIN_PDF_WRITER_BUILT};
+// Relative to the program's own folder: where the package installs the module, then beside
+// the program, where the build tree has it (src/writers/CMakeLists.txt). Only these two are
+// tried, so that no other library of that name is ever loaded.
+constexpr const char* kModulePaths[] = {GRAFOLIN_PDF_WRITER_INSTALLED, GRAFOLIN_PDF_WRITER_BUILT};
+
+// The folder of the running program, with its closing slash. Read from the kernel rather than
+// left to dlopen's $ORIGIN, which names the folder of whatever calls dlopen: under the address
+// sanitizer that is the sanitizer's own library, which intercepts the call.
+std::string ProgramFolder() {
+  std::array<char, 4096> path{};
+  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
+  if (length <= 0) return {};
+  const std::string program(path.data(), static_cast<std::size_t>(length));
+  return program.substr(0, program.rfind('/') + 1);
+}
 
 WritePdfPageFunction* Load() {
+  const std::string folder = ProgramFolder();
+  if (folder.empty()) return nullptr;
   for (const char* path : kModulePaths) {
     // Lazily: the module itself is linked to bind all its symbols as it loads, and cairo's
     // libraries bind as they were built to.
-    if (void* module = dlopen(path, RTLD_LAZY | RTLD_LOCAL))
+    if (void* module = dlopen((folder + path).c_str(), RTLD_LAZY | RTLD_LOCAL))
       return reinterpret_cast<WritePdfPageFunction*>(dlsym(module, kWritePdfPageSymbol));
   }
   return nullptr;
