@@ -9,6 +9,7 @@
 
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
+#include "embedded_fonts.h"
 #include "png_reading.h"
 #include "raster_match.h"
 #include "run_process.h"
@@ -106,18 +107,7 @@ TEST(PdfOutputTest, LabelsAndCaptionAreTextInEmbeddedDejaVuSans) {
     SCOPED_TRACE(c.name);
     Render(c.options, c.fields, dir / "g.pdf", dir);
 
-    const ProcessRun fonts = RunProcess(PDFFONTS_PATH, {dir / "g.pdf"}, dir.Path());
-    ASSERT_EQ(fonts.exitCode, 0) << fonts.errors;
-    std::istringstream lines(fonts.output);
-    std::vector<std::string> fontLines;
-    for (std::string line; std::getline(lines, line);) fontLines.push_back(line);
-    ASSERT_GT(fontLines.size(), 2u) << "no font in\n" << fonts.output;
-    for (std::size_t i = 2; i < fontLines.size(); ++i) {
-      const std::vector<std::string> columns = Words(fontLines[i]);
-      ASSERT_GE(columns.size(), 7u) << fontLines[i];
-      EXPECT_NE(columns[0].find("DejaVuSans"), std::string::npos) << fontLines[i];
-      EXPECT_EQ(columns[columns.size() - 5], "yes") << "embedded: " << fontLines[i];
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectOnlyEmbeddedDejaVuSans(dir / "g.pdf", dir.Path()));
 
     // The picture's area alone, in its pixels, holds the labels; poppler reads a text drawn
     // again at the same place once, as a reader sees it.

@@ -14,6 +14,7 @@
 
 #include "modal_watcher.h"
 #include "platform/number_text/decimal_separator.h"
+#include "render/embedded_fonts.h"
 #include "render/png_reading.h"
 #include "render/raster_match.h"
 #include "render/run_process.h"
@@ -148,18 +149,7 @@ TEST_F(PicturePrintTest, PrintToAPdfFileHasTheLabelsAndCaptionAsTextInEmbeddedDe
     printer_.setResolution(resolution);
     PrintTo(dir_ / "print.pdf");
 
-    const ProcessRun fonts = RunProcess(PDFFONTS_PATH, {dir_ / "print.pdf"}, dir_.Path());
-    ASSERT_EQ(fonts.exitCode, 0) << fonts.errors;
-    std::istringstream lines(fonts.output);
-    std::vector<std::string> fontLines;
-    for (std::string line; std::getline(lines, line);) fontLines.push_back(line);
-    ASSERT_GT(fontLines.size(), 2u) << "no font in\n" << fonts.output;
-    for (std::size_t i = 2; i < fontLines.size(); ++i) {
-      const std::vector<std::string> columns = Words(fontLines[i]);
-      ASSERT_GE(columns.size(), 7u) << fontLines[i];
-      EXPECT_NE(columns[0].find("DejaVuSans"), std::string::npos) << fontLines[i];
-      EXPECT_EQ(columns[columns.size() - 5], "yes") << "embedded: " << fontLines[i];
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectOnlyEmbeddedDejaVuSans(dir_ / "print.pdf", dir_.Path()));
 
     // The picture's area alone holds the labels, each read once however often it was drawn;
     // each word, the caption's too, is as tall as 10-point text is: 13 pixels at 96 dots per
