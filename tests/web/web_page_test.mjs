@@ -475,11 +475,22 @@ describe('saving, copying and printing the picture', () => {
         assert.equal(
             await page.$eval('#obrazek', (canvas) => canvas.title),
             'Ctrl+C kopíruje graf, Ctrl+S ho uloží, Ctrl+P vytiskne.');
+        // A copy that lands between reading the item and its data makes the item stale
+        // ("Clipboard data has changed"): the clipboard is then read again.
         const clipboard = () => page.evaluate(async () => {
-          const [item] = await navigator.clipboard.read();
-          if (!item) return {types: []};
-          const type = item.types.includes('image/png') ? 'image/png' : 'text/plain';
-          const bytes = new Uint8Array(await (await item.getType(type)).arrayBuffer());
+          let item;
+          let bytes;
+          for (;;) {
+            [item] = await navigator.clipboard.read();
+            if (!item) return {types: []};
+            const type = item.types.includes('image/png') ? 'image/png' : 'text/plain';
+            try {
+              bytes = new Uint8Array(await (await item.getType(type)).arrayBuffer());
+              break;
+            } catch (error) {
+              if (error.name !== 'InvalidStateError') throw error;
+            }
+          }
           let binary = '';
           for (let i = 0; i < bytes.length; i += 0x8000) {
             binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
