@@ -70,9 +70,13 @@ $(SANITIZE_DIR)/build.ninja:
 # The package check is left out: instrumented objects name their generated sources in the
 # build tree, which a package must not mention, and an instrumented build is never packaged.
 # The web page's test is left out too: it tries the emscripten build, not this one.
+# Allocations are traced through every frame, not only those with frame pointers, which Debian's
+# libraries lack: a leak inside them then shows who called them, and tests/lsan.supp can name
+# the one caller whose leak is the library's own.
+LSAN_OPTIONS_FOR_TESTS = suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0
 test-sanitize: deps $(SANITIZE_DIR)/build.ninja
 	cmake --build $(SANITIZE_DIR)
-	cd $(SANITIZE_DIR) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	cd $(SANITIZE_DIR) && LSAN_OPTIONS=$(LSAN_OPTIONS_FOR_TESTS) \
 	  ctest --output-on-failure --exclude-regex '^(package_installs_and_renders|web_page_in_chromium)$$'
 
 # Storms of random input, with the sanitizers watching: make soak-window SOAK_SECONDS=600

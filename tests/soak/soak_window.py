@@ -77,7 +77,9 @@ class Soak:
             "GRAFOLIN_SOAK_SECONDS": str(seconds),
             "ASAN_OPTIONS": "detect_leaks=1:halt_on_error=1:exitcode=23:handle_abort=1",
             "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1",
-            "LSAN_OPTIONS": f"suppressions={self.arguments.suppressions}:print_suppressions=0",
+            # Traced through every frame, so that the suppressions can name a library's caller.
+            "LSAN_OPTIONS": f"suppressions={self.arguments.suppressions}:print_suppressions=0"
+                            ":fast_unwind_on_malloc=0",
         })
         environment.pop("SESSION_MANAGER", None)
         return environment
