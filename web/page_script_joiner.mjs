@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Joins the page's scripts, ES modules each, into the one classic script the page loads. Every
 // script says what it takes from the others (import {a, b} from './other.js';) and marks what it
-// gives (export function, class, const or let). The join strips both and puts the scripts one
-// after another in one scope, where every binding stays live; it fails, saying why, when a
+// gives (export function, class, const or let). The join strips both, and the comments, and puts
+// the scripts one after another in one scope, where every binding stays live; it fails, saying why, when a
 // script imports a name its script does not export, imports from a script that is not before
 // it, uses another script's top-level name without importing it, or declares a top-level name
 // another script declares too. So a renamed or removed function fails the build, not a click.
@@ -16,10 +16,12 @@ const DECLARATION = '(?:(?:async\\s+)?function\\*?|class|const|let|var)\\s+([A-Z
 const TOP_LEVEL_NAME = new RegExp(`^${DECLARATION}`, 'gm');
 const EXPORTED_NAME = new RegExp(`^export\\s+${DECLARATION}`, 'gm');
 
-// The identifiers of a script's code, outside its comments, strings, template texts and regular
-// expressions, with whether each is a property (after "." or "?.").
-function identifiers(code) {
+// A script's code read as tokens: its identifiers, outside its comments, strings, template texts
+// and regular expressions, with whether each is a property (after "." or "?."), and where its
+// comments are ([start, end] each).
+function scan(code) {
   const found = [];
+  const comments = [];
   const templates = [];  // the brace depth at which each open template's ${ began
   let depth = 0;
   let last = '';  // the last significant token, to tell a regular expression from a division
@@ -50,10 +52,14 @@ function identifiers(code) {
     if (/\s/.test(c)) {
       ++i;
     } else if (code.startsWith('//', i)) {
+      const start = i;
       i = code.indexOf('\n', i) === -1 ? code.length : code.indexOf('\n', i);
+      comments.push([start, i]);
     } else if (code.startsWith('/*', i)) {
+      const start = i;
       const end = code.indexOf('*/', i + 2);
       i = end === -1 ? code.length : end + 2;
+      comments.push([start, i]);
     } else if (c === '\'' || c === '"') {
       skipQuoted(c);
       last = 'string';
@@ -93,7 +99,32 @@ function identifiers(code) {
       ++i;
     }
   }
-  return found;
+  return {identifiers: found, comments};
+}
+
+// The code without its comments, which the page's download need not carry: a line that is only
+// a comment goes whole, a comment after code goes with the spaces before it, and one between
+// tokens leaves a space.
+function withoutComments(code, comments) {
+  let kept = '';
+  let at = 0;
+  for (const [start, end] of comments) {
+    const lineStart = code.lastIndexOf('\n', start - 1) + 1;
+    const lineEnd = code.indexOf('\n', end) === -1 ? code.length : code.indexOf('\n', end);
+    const before = code.slice(Math.max(at, lineStart), start);
+    const after = code.slice(end, lineEnd);
+    if (lineStart >= at && !before.trim() && !after.trim()) {
+      kept += code.slice(at, lineStart);
+      at = Math.min(lineEnd + 1, code.length);
+    } else if (!after.trim()) {
+      kept += code.slice(at, start).trimEnd();
+      at = end;
+    } else {
+      kept += `${code.slice(at, start)} `;
+      at = end;
+    }
+  }
+  return kept + code.slice(at);
 }
 
 // scripts: [{name, text}] in the order they are joined. Returns the joined text; throws an Error
@@ -104,7 +135,9 @@ export function joinPageScripts(scripts) {
       from,
       names: names.split(',').map((part) => part.trim()).filter(Boolean),
     }));
-    const body = text.replace(IMPORT, '').replace(EXPORT, '');
+    const code = text.replace(IMPORT, '').replace(EXPORT, '');
+    const {identifiers, comments} = scan(code);
+    const body = withoutComments(code, comments);
     const leftOver = body.match(/^(?:import|export)\b.*$/m);
     if (leftOver) {
       throw new Error(`${name}: "${leftOver[0]}" is not a form the join knows; write ` +
@@ -112,7 +145,7 @@ export function joinPageScripts(scripts) {
     }
     const exports = new Set([...text.matchAll(EXPORTED_NAME)].map((match) => match[1]));
     const declared = new Set([...body.matchAll(TOP_LEVEL_NAME)].map((match) => match[1]));
-    return {name, imports, body, exports, declared};
+    return {name, imports, body, identifiers, exports, declared};
   });
 
   const declaredBy = new Map();
@@ -146,14 +179,18 @@ export function joinPageScripts(scripts) {
         imported.add(name);
       }
     }
-    for (const {name, property} of identifiers(module.body)) {
+    for (const {name, property} of module.identifiers) {
       const owner = declaredBy.get(name);
       if (property || !owner || owner === module.name || imported.has(name)) continue;
       throw new Error(`${module.name} uses ${name}, which ${owner} declares, without importing it`);
     }
   });
 
-  const joined = ['\'use strict\';\n', ...modules.map((module) => module.body)].join('\n');
+  const joined = [
+    '// SPDX-License-Identifier: MIT\n' +
+        `// Joined from ${modules.map((module) => module.name).join(', ')}.\n'use strict';`,
+    ...modules.map((module) => module.body),
+  ].join('\n');
   try {
     new Script(joined);
   } catch (error) {

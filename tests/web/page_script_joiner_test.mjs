@@ -49,6 +49,17 @@ test('the page\'s scripts join, and a renamed export fails the join', () => {
                 /picture_keys\.js imports tr from language\.js, which does not export it/);
 });
 
+test('the join leaves out the comments and nothing else', () => {
+  const text = '// A note.\nconst url = \'http://x\';  // after code\n' +
+      'const t = `a\n// in a template\n`; /* between */ const r = /\\/\\//;\n' +
+      '/* a block\n   of lines */\nconst after = 1;\n';
+  const body = joinPageScripts([{name: 'a.js', text}]).split('\'use strict\';\n')[1];
+  assert.equal(body,
+               'const url = \'http://x\';\n' +
+                   'const t = `a\n// in a template\n`;   const r = /\\/\\//;\n' +
+                   'const after = 1;\n');
+});
+
 test('each rule of the join fails with a message that says which', () => {
   const a = {name: 'a.js', text: 'export function give() {}\nfunction own() {}\n'};
   const cases = [
