@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Joins the page's scripts, ES modules each, into the one classic script the page loads. Every
 // script says what it takes from the others (import {a, b} from './other.js';) and marks what it
-// gives (export function, class, const or let). The join strips both, and the comments, and puts
-// the scripts one after another in one scope, where every binding stays live; it fails, saying why, when a
-// script imports a name its script does not export, imports from a script that is not before
-// it, uses another script's top-level name without importing it, or declares a top-level name
-// another script declares too. So a renamed or removed function fails the build, not a click.
+// gives (export function, class, const or let). The join strips both, and the comments, and
+// puts the scripts one after another in one scope, where every binding stays live. It fails,
+// saying why, when a script imports a name its script does not export, imports from a script
+// that is not before it, uses another script's top-level name without importing it, or declares
+// a top-level name another script declares too: so a renamed or removed function fails the
+// build, not a click.
 
 import {Script} from 'node:vm';
 
@@ -15,6 +16,7 @@ const DECLARATION = '(?:(?:async\\s+)?function\\*?|class|const|let|var)\\s+([A-Z
 // Top-level declarations start their line: the scripts are formatted so.
 const TOP_LEVEL_NAME = new RegExp(`^${DECLARATION}`, 'gm');
 const EXPORTED_NAME = new RegExp(`^export\\s+${DECLARATION}`, 'gm');
+const NAME = /[\w$]+/y;
 
 // A script's code read as tokens: its identifiers, outside its comments, strings, template texts
 // and regular expressions, with whether each is a property (after "." or "?."), and where its
@@ -77,7 +79,8 @@ function scan(code) {
       for (++i; /\w/.test(code[i] ?? ''); ++i) {}
       last = 'string';
     } else if (/[A-Za-z_$]/.test(c)) {
-      const name = code.slice(i).match(/^[\w$]+/)[0];
+      NAME.lastIndex = i;
+      const name = NAME.exec(code)[0];
       const keyword = /^(return|typeof|case|of|in|await|yield|throw|new|delete|void)$/.test(name);
       found.push({name, property: last === '.'});
       i += name.length;
@@ -171,10 +174,11 @@ export function joinPageScripts(scripts) {
         throw new Error(`${module.name} imports from ${from}, which is joined after it: ` +
                         `list ${from} before ${module.name}`);
       }
+      const {exports} = modules[source];
       for (const name of names) {
-        if (!modules[source].exports.has(name)) {
+        if (!exports.has(name)) {
           throw new Error(`${module.name} imports ${name} from ${from}, which does not export ` +
-                          `it (it exports ${[...modules[source].exports].join(', ') || 'nothing'})`);
+                          `it (it exports ${[...exports].join(', ') || 'nothing'})`);
         }
         imported.add(name);
       }
