@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/designed_picture_size.h"
@@ -71,6 +72,21 @@ TEST_F(GraphCommandsTest, RejectionsAndFaultsSayWhatStoppedTheDraw) {
   ASSERT_TRUE(picture_.HasRaster());
   EXPECT_FALSE(AllWhite(picture_.GetCanvas()));
   EXPECT_TRUE(picture_.Visible());
+}
+
+// The window's error box and the page's show a fault's message with a closing "." unless it
+// ends in one or in a character that sorts before it; a non-ASCII letter sorts after it.
+TEST(FaultBoxTextTest, AFullStopIsAddedUnlessTheMessageEndsInOne) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Floating point overflow", "Floating point overflow."},
+      {"Ends in a stop.", "Ends in a stop."},
+      {"Ends in a comma,", "Ends in a comma,"},
+      {"Ends in a bang!", "Ends in a bang!"},
+      {"Ends in a letter z", "Ends in a letter z."},
+      {"Přetečení", "Přetečení."},
+      {"", "."},
+  };
+  for (const auto& [message, shown] : cases) EXPECT_EQ(FaultBoxText(message), shown) << message;
 }
 
 // Clear whitens the whole raster, making it if nothing was drawn yet, and hides the picture

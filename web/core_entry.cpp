@@ -21,15 +21,14 @@
 #include "core/graph_commands.h"
 #include "core/graph_description.h"
 #include "core/graph_history.h"
+#include "page_draw_outcome.h"
 #include "platform/catalogue/catalogue.h"
 #include "platform/number_text/decimal_separator.h"
+#include "platform/raster/readable_text_color.h"
 
 namespace {
 
 using namespace grafolin;
-
-// What a Draw ended with; the numbers are the page's too.
-enum class PageDrawOutcome : int { Drawn = 0, Rejected = 1, Fault = 2 };
 
 // What the picture went through since it was last whitened, for drawing it again at a new size.
 struct PictureHistory {
@@ -45,7 +44,7 @@ struct PictureHistory {
 struct Page {
   GraphTexts fieldTexts;
   std::optional<Picture> picture;
-  Color windowTextColor = kBlack;
+  Color firstLabelColor = kBlack;  // the page's text colour where it reads on white
   PictureHistory history;
   std::vector<std::uint32_t> rgba;  // the raster as a canvas takes it
   std::string message;              // of the last rejection or fault
@@ -128,13 +127,14 @@ EMSCRIPTEN_KEEPALIVE void grafolin_use_catalogue() {
   ThePage().description = Tr(kEmptyPictureDescription);
 }
 
-// The picture's size in device pixels, the text scale (the device pixel ratio) and the colour of
-// the first graph's labels; called once, before anything else.
+// The picture's size in device pixels, the text scale (the device pixel ratio) and the page's
+// text colour, which the first graph's labels take where it reads on white, as the window's do;
+// called once, before anything else.
 EMSCRIPTEN_KEEPALIVE void grafolin_create_picture(int width, int height, double textScale,
-                                                  std::uint32_t windowTextColor) {
+                                                  Color pageTextColor) {
   Page& page = ThePage();
-  page.windowTextColor = windowTextColor;
-  page.picture.emplace(width, height, windowTextColor, textScale);
+  page.firstLabelColor = ReadableOnWhite(pageTextColor);
+  page.picture.emplace(width, height, page.firstLabelColor, textScale);
   LookUpDecimalSeparatorWith(BrowserDecimalSeparator);
 }
 
@@ -144,7 +144,7 @@ EMSCRIPTEN_KEEPALIVE void grafolin_create_picture(int width, int height, double 
 EMSCRIPTEN_KEEPALIVE void grafolin_resize_picture(int width, int height, double textScale) {
   Page& page = ThePage();
   const bool visible = page.picture->Visible();
-  Picture& picture = page.picture.emplace(width, height, page.windowTextColor, textScale);
+  Picture& picture = page.picture.emplace(width, height, page.firstLabelColor, textScale);
   if (page.history.cleared) {
     ClearPicture(picture);
     picture.GetCanvas().SetFontColor(page.history.fontColorWhenCleared);
@@ -159,7 +159,8 @@ EMSCRIPTEN_KEEPALIVE void grafolin_forget_decimal_separator() {
   LookUpDecimalSeparatorWith(BrowserDecimalSeparator);
 }
 
-// Room for `length` bytes of field `field` (0 n, 1 a, 2 Xmin, 3 Xmax), which the page fills.
+// Room for `length` bytes of field `field` (an InputField: 0 n, 1 a, 2 Xmin, 3 Xmax), which the
+// page fills.
 EMSCRIPTEN_KEEPALIVE char* grafolin_field_buffer(int field, std::size_t length) {
   std::string& text = ThePage().fieldTexts.at(static_cast<std::size_t>(field));
   text.resize(length);
@@ -183,7 +184,7 @@ EMSCRIPTEN_KEEPALIVE int grafolin_draw() {
     page.history.caption += CaptionLine(page.history.graphs.Graphs().size(), *graph);
   }
   if (const auto* stopped = std::get_if<DrawStopped>(&outcome)) {
-    page.message = stopped->fault.what();
+    page.message = FaultBoxText(stopped->fault.what());
     return static_cast<int>(PageDrawOutcome::Fault);
   }
   return static_cast<int>(PageDrawOutcome::Drawn);
@@ -226,6 +227,7 @@ EMSCRIPTEN_KEEPALIVE const char* grafolin_picture_caption() {
   return ThePage().history.caption.c_str();
 }
 
+// The last rejection's message, or the last fault's as the error box shows it (UTF-8).
 EMSCRIPTEN_KEEPALIVE const char* grafolin_message() {
   return ThePage().message.c_str();
 }

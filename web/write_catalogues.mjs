@@ -76,4 +76,4 @@ for (const language of languages.filter((language) => language !== 'cs')) {
   writeFileSync(join(outputDir, 'catalogues', `${language}.json`), JSON.stringify(catalogue));
 }
 writeFileSync(languagesScript,
-              `const GRAFOLIN_LANGUAGES = ${JSON.stringify(languages)};\n`);
+              `export const GRAFOLIN_LANGUAGES = ${JSON.stringify(languages)};\n`);

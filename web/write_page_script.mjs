@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Writes the page's one script: the core's WebAssembly module as a base64 constant, then the
-// page's scripts one after another.
+// Writes the page's one script: the core's WebAssembly module as a base64 constant, which
+// core_bridge.js imports from './core_module.js', then the page's scripts, ES modules joined in
+// the order given (page_script_joiner.mjs), each after every script it imports from.
 //   node write_page_script.mjs CORE_WASM OUTPUT SCRIPT...
 
 import {readFileSync, writeFileSync} from 'node:fs';
+import {basename} from 'node:path';
+
+import {joinPageScripts} from './page_script_joiner.mjs';
 
 const [coreWasm, output, ...scripts] = process.argv.slice(2);
 if (!coreWasm || !output || scripts.length === 0) {
@@ -12,10 +16,17 @@ if (!coreWasm || !output || scripts.length === 0) {
 }
 
 const core = readFileSync(coreWasm).toString('base64');
-const parts = [
-  '\'use strict\';\n',
-  '// The graph core, compiled to WebAssembly; core_bridge.js below instantiates it.\n',
-  `const GRAFOLIN_CORE_WASM = '${core}';\n`,
-  ...scripts.map((script) => readFileSync(script, 'utf8')),
+const modules = [
+  {
+    name: 'core_module.js',
+    text: '// The graph core, compiled to WebAssembly, in base64.\n' +
+        `export const GRAFOLIN_CORE_WASM = '${core}';\n`,
+  },
+  ...scripts.map((script) => ({name: basename(script), text: readFileSync(script, 'utf8')})),
 ];
-writeFileSync(output, parts.join('\n'));
+try {
+  writeFileSync(output, joinPageScripts(modules));
+} catch (error) {
+  console.error(`write_page_script.mjs: ${error.message}`);
+  process.exit(1);
+}

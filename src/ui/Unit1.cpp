@@ -54,6 +54,8 @@ TForm1::TForm1(TForm2& Form2)
   Edit5 = controls.Get<TextField>("Edit5");
   Button4 = controls.Get<PushButton>("Button4");
   Edit2 = controls.Get<TextField>("Edit2");
+  for (std::size_t i = 0; i < fields_.size(); ++i)
+    fields_[i] = controls.Get<TextField>(design::kFieldControls[i]);
   saver_.emplace(obrazek->Picture(), history_);
   SetOpeningFocus(Edit1);
   obrazek->setAccessibleDescription(Translated(kEmptyPictureDescription));
@@ -81,17 +83,7 @@ TForm1::TForm1(TForm2& Form2)
 }
 
 TextField* TForm1::Field(InputField field) const {
-  switch (field) {
-    case InputField::N:
-      return Edit1;
-    case InputField::A:
-      return Edit2;
-    case InputField::Xmin:
-      return Edit4;
-    case InputField::Xmax:
-      return Edit5;
-  }
-  return Edit1;
+  return fields_.at(static_cast<std::size_t>(field));
 }
 
 void TForm1::Button1Click() {
@@ -99,11 +91,8 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::DrawGroups(const std::vector<GraphTexts>& groups) {
-  for (const auto& [n, a, Xmin, Xmax] : groups) {
-    Edit1->setText(ToQString(n));
-    Edit2->setText(ToQString(a));
-    Edit4->setText(ToQString(Xmin));
-    Edit5->setText(ToQString(Xmax));
+  for (const GraphTexts& texts : groups) {
+    for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->setText(ToQString(texts[i]));
     bool drawnWhole = false;
     Application::Dispatch([&] { drawnWhole = DrawFromTheFields(); });
     if (!drawnWhole) return;
@@ -113,8 +102,8 @@ void TForm1::DrawGroups(const std::vector<GraphTexts>& groups) {
 // Nothing of the graph shows until the drawing has finished, and if a fault ends it the part
 // already drawn shows all the same, before the application reports the fault.
 bool TForm1::DrawFromTheFields() {
-  const GraphTexts texts{ToUtf8(Edit1->text()), ToUtf8(Edit2->text()), ToUtf8(Edit4->text()),
-                         ToUtf8(Edit5->text())};
+  GraphTexts texts;
+  for (std::size_t i = 0; i < fields_.size(); ++i) texts[i] = ToUtf8(fields_[i]->text());
   const DrawOutcome outcome = DrawFromFields(texts, obrazek->Picture(), history_);
   if (const auto* rejection = std::get_if<InputRejection>(&outcome)) {
     Field(rejection->focus)->setFocus(Qt::OtherFocusReason);
@@ -137,11 +126,8 @@ void TForm1::Button4Click() {
   ClearPicture(obrazek->Picture(), history_);
   obrazek->Refresh();
   obrazek->setAccessibleDescription(Translated(kEmptyPictureDescription));
-  Edit1->clear();
-  Edit2->clear();
-  Edit4->clear();
-  Edit5->clear();
-  Edit1->setFocus(Qt::OtherFocusReason);
+  for (TextField* field : fields_) field->clear();
+  Field(InputField::N)->setFocus(Qt::OtherFocusReason);
   Announce(*this, obrazek->accessibleDescription());
 }
 

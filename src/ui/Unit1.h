@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -67,6 +68,8 @@ class TForm1 : public Form {
 
  private:
   TextField* Field(InputField field) const;
+  // Edit1, Edit2, Edit4 and Edit5 in the order of the core's fields and of a graph's texts.
+  std::array<TextField*, 4> fields_;
   // Draw from the fields; whether the graph was drawn whole. A fault is thrown on, after the
   // part drawn before it is shown.
   bool DrawFromTheFields();

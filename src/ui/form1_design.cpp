@@ -91,6 +91,8 @@ const FormDesign kForm1 = {
     .tabOrder = kTabOrder,
 };
 
+const std::array<std::string_view, 4> kFieldControls = {"Edit1", "Edit2", "Edit4", "Edit5"};
+
 const BoxDesign kCloseConfirmation = {
     .caption = N_("Confirm"),
     .text = N_("Opravdu chcete skončit?"),

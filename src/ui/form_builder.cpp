@@ -5,11 +5,11 @@
 #include <QMenuBar>
 #include <algorithm>
 
+#include "platform/raster/readable_text_color.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/picture_view.h"
 #include "platform/widgets/push_button.h"
 #include "platform/widgets/qt_bridge.h"
-#include "platform/widgets/readable_text_color.h"
 #include "platform/widgets/text_field.h"
 
 namespace grafolin {
@@ -55,7 +55,8 @@ void SetButtonTextColor(QPushButton* button, design::Rgb designed) {
   const QColor face = palette.color(QPalette::Active, QPalette::Button);
   const QColor themed = palette.color(QPalette::Active, QPalette::ButtonText);
   QPalette adjusted = palette;
-  adjusted.setColor(QPalette::ButtonText, ReadableOn(ToQColor(designed), face, themed));
+  const QColor color = ToQColor(designed);
+  adjusted.setColor(QPalette::ButtonText, ReadsOn(ToColor(color), ToColor(face)) ? color : themed);
   button->setPalette(adjusted);
 }
 

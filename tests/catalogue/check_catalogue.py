@@ -25,9 +25,10 @@ NOT_USER_TEXTS = {
 }
 
 # The developers' tools and the page generator's own complaints at build time, which only a
-# developer reads, and the note it writes into a generated file.
+# developer reads, and the notes it writes into generated files.
 DEVELOPER_TOOLS = ("tools/font_generator/", "tools/page_generator/page_template.cpp",
-                   "tools/page_generator/design_json.cpp")
+                   "tools/page_generator/design_json.cpp",
+                   "tools/page_generator/page_rules_script.cpp")
 
 
 def run(*command, **kwargs):

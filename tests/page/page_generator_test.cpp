@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
 #include "page_ids.h"
 #include "page_markup.h"
 #include "page_metadata.h"
+#include "page_rules_script.h"
 #include "page_template.h"
 #include "text_escapes.h"
 #include "ui/form1_design.h"
@@ -104,6 +106,29 @@ TEST(PageMetadataTest, TheDescriptionIsTheAboutTextsFirstParagraphAndTheThemeThe
             "Program vykresluje grafy mocninných funkcí pro kladná n. Meze na ose x je nutno "
             "volit symetricky, meze na ose y se dopočítávají automaticky.");
   EXPECT_EQ(ThemeColor(design::kForm1), "#c0c0c0");
+}
+
+// The fields' controls are in the core's order of the fields: each is the one its label, the
+// design's "Zadejte n" ... "Xmax", moves the focus to; the page's scripts get that order and the
+// Draw's answers from the script written here.
+TEST(PageRulesScriptTest, FieldsComeInTheCoresOrderAndTheDrawsAnswersByName) {
+  const char* const labels[] = {"Zadejte n", "Zadejte a", "Xmin", "Xmax"};
+  const auto& controls = design::kForm1.controls;
+  for (std::size_t field = 0; field < design::kFieldControls.size(); ++field) {
+    const auto label = std::find_if(controls.begin(), controls.end(), [&](const auto& control) {
+      return control.focusControl == design::kFieldControls[field];
+    });
+    ASSERT_NE(label, controls.end()) << design::kFieldControls[field];
+    EXPECT_EQ(label->text, labels[field]);
+  }
+  const std::string script = PageRulesScript();
+  EXPECT_NE(script.find("export const FIELD_CONTROLS = [\"Edit1\", \"Edit2\", \"Edit4\", "
+                        "\"Edit5\"];\n"),
+            std::string::npos)
+      << script;
+  EXPECT_NE(script.find("export const DRAW_OUTCOMES = [\"drawn\", \"rejected\", \"fault\"];\n"),
+            std::string::npos)
+      << script;
 }
 
 }  // namespace

@@ -475,22 +475,20 @@ describe('saving, copying and printing the picture', () => {
         assert.equal(
             await page.$eval('#obrazek', (canvas) => canvas.title),
             'Ctrl+C kopíruje graf, Ctrl+S ho uloží, Ctrl+P vytiskne.');
-        // A copy that lands between reading the item and its data makes the item stale
-        // ("Clipboard data has changed"): the clipboard is then read again.
+        // The page's copy of the picture lands while the test waits for it, and one that lands
+        // between read() and getType() makes getType throw: the clipboard is then read again.
         const clipboard = () => page.evaluate(async () => {
           let item;
-          let bytes;
-          for (;;) {
+          let blob;
+          while (!blob) {
             [item] = await navigator.clipboard.read();
             if (!item) return {types: []};
             const type = item.types.includes('image/png') ? 'image/png' : 'text/plain';
-            try {
-              bytes = new Uint8Array(await (await item.getType(type)).arrayBuffer());
-              break;
-            } catch (error) {
+            blob = await item.getType(type).catch((error) => {
               if (error.name !== 'InvalidStateError') throw error;
-            }
+            });
           }
+          const bytes = new Uint8Array(await blob.arrayBuffer());
           let binary = '';
           for (let i = 0; i < bytes.length; i += 0x8000) {
             binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));

@@ -21,18 +21,5 @@ TEST(ApplicationTest, TitleComesFromTheExecutableName) {
   }
 }
 
-TEST(ApplicationTest, FaultTextGetsAFullStopUnlessItEndsInOne) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Floating point overflow", "Floating point overflow."},
-      {"Ends in a stop.", "Ends in a stop."},
-      {"Ends in a comma,", "Ends in a comma,"},
-      {"Ends in a bang!", "Ends in a bang!"},
-      {"Ends in a letter z", "Ends in a letter z."},
-  };
-  for (const auto& [message, shown] : cases) {
-    EXPECT_EQ(Application::FaultBoxText(message), shown);
-  }
-}
-
 }  // namespace
 }  // namespace grafolin

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Writes the web page's index.html, style.css and manifest.webmanifest from the windows' design
-// and the page's templates, and design.json beside them for the page's test:
-//   grafolin_page_generator TEMPLATE_DIR OUTPUT_DIR
+// and the page's templates, design.json beside them for the page's test, and the page's script
+// of the rules it shares with the C++ code, to be joined into grafolin.js:
+//   grafolin_page_generator TEMPLATE_DIR OUTPUT_DIR RULES_SCRIPT
 // TEMPLATE_DIR holds index.html.in, style.css.in and manifest.webmanifest.in, whose {{name}}
 // places take the design.
 
@@ -14,6 +15,7 @@
 #include "design_json.h"
 #include "page_markup.h"
 #include "page_metadata.h"
+#include "page_rules_script.h"
 #include "page_styles.h"
 #include "page_template.h"
 #include "text_escapes.h"
@@ -61,8 +63,8 @@ bool Generate(const std::string& templatePath, const std::string& outputPath,
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: grafolin_page_generator TEMPLATE_DIR OUTPUT_DIR\n";
+  if (argc != 4) {
+    std::cerr << "usage: grafolin_page_generator TEMPLATE_DIR OUTPUT_DIR RULES_SCRIPT\n";
     return 2;
   }
   const std::string templates = std::string(argv[1]) + "/";
@@ -99,6 +101,7 @@ int main(int argc, char** argv) {
       Generate(templates + "style.css.in", output + "style.css", styleValues) &&
       Generate(templates + "manifest.webmanifest.in", output + "manifest.webmanifest",
                manifestValues) &&
-      WriteFile(output + "design.json", page::DesignJson({&form1, &form2}, confirmation));
+      WriteFile(output + "design.json", page::DesignJson({&form1, &form2}, confirmation)) &&
+      WriteFile(argv[3], page::PageRulesScript());
   return written ? 0 : 1;
 }

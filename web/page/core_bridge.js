@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
-'use strict';
+import {GRAFOLIN_CORE_WASM} from './core_module.js';
+import {pageCatalogue} from './language.js';
+import {DRAW_OUTCOMES, FIELD_CONTROLS} from './page_rules.js';
 
 // The graph core in WebAssembly as the page sees it: one picture for the page's whole life,
-// the four field texts in, and the outcome of each Draw out. GRAFOLIN_CORE_WASM, the module in
-// base64, comes just before this script in the same file.
-
-const FIELD_ORDER = ['n', 'a', 'Xmin', 'Xmax'];
-const DRAW_OUTCOMES = ['drawn', 'rejected', 'fault'];
+// the four field texts in, and the outcome of each Draw out. The fields are in the core's
+// order, FIELD_CONTROLS's (n, a, Xmin, Xmax); the outcomes are named by DRAW_OUTCOMES.
 
 // The module's bytes; browsers without Uint8Array.fromBase64 decode them the long way.
 function coreModuleBytes() {
@@ -55,21 +54,21 @@ function startCoreModule() {
   return exports;
 }
 
-class GraphCore {
-  // width and height in device pixels; textScale is the device pixel ratio; windowTextColor
-  // is the first graph's label colour as 0xFFRRGGBB. The core starts at once, in this call, so
-  // that a Draw pressed as the page loads finds it ready; the promise rejects where the browser
-  // cannot run it.
-  static async load(width, height, textScale, windowTextColor) {
-    return new GraphCore(startCoreModule(), width, height, textScale, windowTextColor);
+export class GraphCore {
+  // width and height in device pixels; textScale is the device pixel ratio; textColor is the
+  // page's text colour as 0xFFRRGGBB, which the first graph's labels take where it reads on
+  // white. The core starts at once, in this call, so that a Draw pressed as the page loads
+  // finds it ready; the promise rejects where the browser cannot run it.
+  static async load(width, height, textScale, textColor) {
+    return new GraphCore(startCoreModule(), width, height, textScale, textColor);
   }
 
-  constructor(core, width, height, textScale, windowTextColor) {
+  constructor(core, width, height, textScale, textColor) {
     this.core = core;
     this.encoder = new TextEncoder();
     this.decoder = new TextDecoder();
     this.useCatalogue(pageCatalogue ?? {});
-    core.grafolin_create_picture(width, height, textScale, windowTextColor);
+    core.grafolin_create_picture(width, height, textScale, textColor);
   }
 
   // The core's texts (rejections, faults, the picture's description) in the page's language.
@@ -93,11 +92,12 @@ class GraphCore {
   forgetDecimalSeparator() { this.core.grafolin_forget_decimal_separator(); }
 
 
-  // texts: {n, a, Xmin, Xmax}. Returns {outcome: 'drawn'}, {outcome: 'rejected', message,
-  // focus} with focus one of the field names, or {outcome: 'fault', message}.
+  // texts: the four field texts in the core's order. Returns {outcome: 'drawn'}, {outcome:
+  // 'rejected', message, focus} with focus the index of a field, or {outcome: 'fault', message}
+  // with the message as the error box shows it.
   draw(texts) {
-    FIELD_ORDER.forEach((field, index) => {
-      const bytes = this.encoder.encode(texts[field]);
+    texts.forEach((text, index) => {
+      const bytes = this.encoder.encode(text);
       const address = this.core.grafolin_field_buffer(index, bytes.length);
       // Fetched after the call: making room may have grown the memory and replaced the view.
       this.heap.set(bytes, address);
@@ -106,12 +106,12 @@ class GraphCore {
     if (outcome === 'drawn') return {outcome};
     const message = this.textAt(this.core.grafolin_message());
     if (outcome === 'fault') return {outcome, message};
-    return {outcome, message, focus: FIELD_ORDER[this.core.grafolin_focus_field()]};
+    return {outcome, message, focus: this.core.grafolin_focus_field()};
   }
 
   clear() { this.core.grafolin_clear(); }
 
-  // The field texts of the graphs drawn since the last Clear, each [n, a, Xmin, Xmax]; null when
+  // The field texts of the graphs drawn since the last Clear, each in the fields' order; null when
   // there are more than maxGraphs or their texts are longer than maxBytes in UTF-8, so that a
   // megabyte text is not decoded for nothing.
   graphsWithin(maxGraphs, maxBytes) {
@@ -119,12 +119,12 @@ class GraphCore {
     if (count > maxGraphs) return null;
     let bytes = 0;
     for (let graph = 0; graph < count; ++graph) {
-      for (let field = 0; field < FIELD_ORDER.length; ++field) {
+      for (let field = 0; field < FIELD_CONTROLS.length; ++field) {
         bytes += this.core.grafolin_graph_text_length(graph, field);
       }
     }
     if (bytes > maxBytes) return null;
-    return Array.from({length: count}, (_, graph) => FIELD_ORDER.map((_, field) => {
+    return Array.from({length: count}, (_, graph) => FIELD_CONTROLS.map((_, field) => {
       const address = this.core.grafolin_graph_text(graph, field);
       const length = this.core.grafolin_graph_text_length(graph, field);
       return this.decoder.decode(this.heap.subarray(address, address + length));

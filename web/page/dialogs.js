@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: MIT
-'use strict';
-
 // The page's modal boxes. Each is a <dialog> in index.html shown with showModal(), so the rest of
 // the page takes no input while it is open; closing it puts the focus back where it was, the way
 // a box hands the focus back to its owner window.
@@ -25,7 +23,7 @@ function showModalDialog(dialog, focusTarget) {
 }
 
 // A message with one OK button, which Enter and Esc also press; isError adds the error icon.
-function showMessageBox(text, isError = false) {
+export function showMessageBox(text, isError = false) {
   const box = document.getElementById('MessageBox');
   document.getElementById('MessageBoxText').textContent = text;
   box.classList.toggle('error', isError);
@@ -34,24 +32,30 @@ function showMessageBox(text, isError = false) {
 
 // The close confirmation: resolves true for Yes; No, Esc and the close box resolve false.
 // Yes has the focus at first, so Enter answers Yes.
-async function confirmYesNo() {
+export async function confirmYesNo() {
   const box = document.getElementById('ConfirmBox');
   return (await showModalDialog(box, document.getElementById('ConfirmYes'))) === 'yes';
 }
 
 // The About window, which "Konec" and the close box close; the memo keeps its text and caret.
-function showAboutWindow() {
+export function showAboutWindow() {
   return showModalDialog(document.getElementById('Form2'), document.getElementById('Memo1'));
 }
 
 // The keys the boxes answer beyond the browser's own (Enter on a button, Esc to cancel).
-function setUpDialogKeys() {
+export function setUpDialogKeys() {
+  // The question's buttons are pressed by their underlined letters ("&Yes", "&No" in the
+  // catalogue, as the window's box takes them), in the page's language.
   const confirmBox = document.getElementById('ConfirmBox');
+  const answers = {};
+  for (const button of confirmBox.querySelectorAll('.box-buttons button')) {
+    answers[button.querySelector('u').textContent.toLowerCase()] = button.value;
+  }
   confirmBox.addEventListener('keydown', (event) => {
-    const key = event.key.toLowerCase();
-    if (event.altKey || event.ctrlKey || event.metaKey || (key !== 'y' && key !== 'n')) return;
+    const answer = answers[event.key.toLowerCase()];
+    if (event.altKey || event.ctrlKey || event.metaKey || !answer) return;
     event.preventDefault();
-    confirmBox.close(key === 'y' ? 'yes' : 'no');
+    confirmBox.close(answer);
   });
 
   // Esc does nothing in the About window. Stopping the key itself means the browser never asks

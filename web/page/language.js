@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: MIT
-'use strict';
+import {GRAFOLIN_LANGUAGES} from './languages.js';
 
 // The page's language: the first of navigator.languages that GRAFOLIN_LANGUAGES (po/LINGUAS)
 // has, as ll-cc or ll; else the design's Czech, which the page is written in. Only another
-// language's catalogue (catalogues/<ll>.json) is fetched. Gives PAGE_LANGUAGE,
-// loadPageCatalogue, pageCatalogue, N_, tr, fillIn and translateDocument to later scripts.
+// language's catalogue (catalogues/<ll>.json) is fetched.
 
 const PAGE_LANGUAGE = (navigator.languages ?? [navigator.language])
     .flatMap((tag) => [tag.toLowerCase(), tag.toLowerCase().split('-')[0]])
     .find((language) => GRAFOLIN_LANGUAGES.includes(language)) ?? 'cs';
-let pageCatalogue = null;
+export let pageCatalogue = null;
 
 // Where it cannot be had, the page keeps the design's texts.
-async function loadPageCatalogue() {
+export async function loadPageCatalogue() {
   if (PAGE_LANGUAGE === 'cs') return;
   try {
     const response = await fetch(`catalogues/${PAGE_LANGUAGE}.json`);
@@ -24,7 +23,7 @@ async function loadPageCatalogue() {
 function N_(text) {
   return text;
 }
-const PAGE_TEXTS = {
+export const PAGE_TEXTS = {
   cannotRun: N_('Program v tomto prohlížeči nelze spustit: %1'),
   linkTooLong: N_('Odkaz obsahuje více než %1 grafů, nakresleno je prvních %1.'),
   ended: N_('Program byl ukončen. Stránku můžete zavřít.'),
@@ -33,17 +32,17 @@ const PAGE_TEXTS = {
 };
 
 // Untranslated, a text is the design's, without the context that tells namesakes apart.
-function tr(text) {
+export function tr(text) {
   return pageCatalogue?.[text] ?? text.slice(text.indexOf('\u0004') + 1);
 }
 
-function fillIn(pattern, ...values) {
+export function fillIn(pattern, ...values) {
   return pattern.replace(/%([1-9])/g, (marker, number) => values[number - 1] ?? marker);
 }
 
 // The generated page's texts, titles and names in the page's language; "<u>O</u> programu"
 // is the catalogue's "&O programu", and its access key follows the translation.
-function translateDocument() {
+export function translateDocument() {
   if (!pageCatalogue) return;
   document.documentElement.lang = PAGE_LANGUAGE;
   document.title = tr(document.title);

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: MIT
-'use strict';
-
 // The page's address keeps its picture: its fragment holds the field texts of the graphs drawn
 // since the last Clear, so that a reload, the back button or the link sent to someone shows the
 // same picture, and nothing of it is sent to a server. Each graph is its four texts (n, a, Xmin,
@@ -8,9 +6,9 @@
 // encodeURIComponent writes it, which leaves no "," or ";" of its own: "#2,1,-3,3;3,0.5,-3,3".
 
 // At most this many graphs are drawn from a link, so that any link opens at once.
-const LINK_GRAPH_LIMIT = 100;
+export const LINK_GRAPH_LIMIT = 100;
 // A longer address is one that not every browser and messenger passes on whole.
-const LINK_LENGTH_LIMIT = 65536;
+export const LINK_LENGTH_LIMIT = 65536;
 
 // The fragment that keeps these graphs (each [n, a, Xmin, Xmax]), or null when a link could not
 // show them all: there are none (the core had more than LINK_GRAPH_LIMIT, or texts too long to
@@ -40,7 +38,7 @@ function linkFieldText(written) {
 // The graphs of a fragment as the field texts to type, the first LINK_GRAPH_LIMIT of them, and
 // whether it holds more. A graph with fewer than four texts leaves the rest of the fields empty;
 // a "," beyond the third is part of Xmax's text: the Draw then says what it cannot read.
-function linkedGraphs(fragment) {
+export function linkedGraphs(fragment) {
   if (fragment === '') return {graphs: [], more: false};
   const parts = fragment.split(';', LINK_GRAPH_LIMIT + 1);
   const graphs = parts.slice(0, LINK_GRAPH_LIMIT).map((part) => {
@@ -54,7 +52,7 @@ function linkedGraphs(fragment) {
 // a new entry in the history; keepsPicture() says whether the address shows the picture, as it
 // does unless a link could not. Chromium ignores more than 200 changes of the address in ten
 // seconds, so a change comes at most every 100 ms, the last one always.
-function keepPictureInAddress(graphsNow) {
+export function keepPictureInAddress(graphsNow) {
   let timer = null;
   let written = -Infinity;
   let keeps = true;

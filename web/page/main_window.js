@@ -1,27 +1,22 @@
 // SPDX-License-Identifier: MIT
-'use strict';
+import {GraphCore} from './core_bridge.js';
+import {confirmYesNo, setUpDialogKeys, showAboutWindow, showMessageBox} from './dialogs.js';
+import {fillIn, loadPageCatalogue, PAGE_TEXTS, tr, translateDocument} from './language.js';
+import {keepPictureInAddress, LINK_GRAPH_LIMIT, LINK_LENGTH_LIMIT, linkedGraphs} from './link.js';
+import {keepPageForOffline} from './offline.js';
+import {FIELD_CONTROLS} from './page_rules.js';
+import {setUpPictureKeys} from './picture_keys.js';
+import {PRINT_DENSITY, setUpPrinting} from './print_layout.js';
 
 // The main window: the four fields, the picture and the three commands, wired to the graph core.
 
-// The page's text colour as 0xFFRRGGBB when it stands out from the white picture as well as body
-// text must (a contrast of 4.5:1), black otherwise.
-function labelColorFrom(cssColor) {
+// A CSS colour, as getComputedStyle gives it (rgb() or rgba()), as 0xFFRRGGBB; black when it
+// cannot be read. Whether it reads on the white picture is the core's to say.
+function opaqueColorFrom(cssColor) {
   const channels = cssColor.match(/[\d.]+/g);
   if (!channels || channels.length < 3) return 0xff000000;
   const [red, green, blue] = channels.slice(0, 3).map((value) => Math.round(Number(value)));
-  const linear = (channel) => {
-    const c = channel / 255;
-    return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
-  };
-  const luminance = 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
-  if (1.05 / (luminance + 0.05) < 4.5) return 0xff000000;
   return (0xff000000 | (red << 16) | (green << 8) | blue) >>> 0;
-}
-
-// An arithmetic fault's message as the error box shows it: with a closing "." unless it ends in
-// "." or a character that sorts before it.
-function faultBoxText(message) {
-  return message !== '' && message.at(-1) <= '.' ? message : `${message}.`;
 }
 
 // The picture's size in CSS pixels. Laid out as the window, it is the designed size. On a screen
@@ -93,12 +88,8 @@ function selectWholeTextOnMovingIn(field) {
 
 function startMainWindow() {
   translateDocument();
-  const fields = {
-    n: document.getElementById('Edit1'),
-    a: document.getElementById('Edit2'),
-    Xmin: document.getElementById('Edit4'),
-    Xmax: document.getElementById('Edit5'),
-  };
+  // n, a, Xmin and Xmax, in the core's order of the fields.
+  const fields = FIELD_CONTROLS.map((id) => document.getElementById(id));
   const picture = document.getElementById('obrazek');
   const description = document.getElementById('obrazekDescription');
   const caption = document.getElementById('obrazekCaption');
@@ -109,14 +100,13 @@ function startMainWindow() {
   if (picture.width !== raster.width) picture.width = raster.width;
   if (picture.height !== raster.height) picture.height = raster.height;
   const pictureContext = picture.getContext('2d');
-  const labelColor = labelColorFrom(getComputedStyle(document.getElementById('Form1')).color);
+  const textColor = opaqueColorFrom(getComputedStyle(document.getElementById('Form1')).color);
   // A browser that cannot run the core (no WebAssembly, or not its exceptions, SIMD or bulk
   // memory) is told so once, and the commands then do nothing. The range labels use the
   // browser's decimal separator, which the core asks for only when a label first has one.
   const coreReady =
-      GraphCore.load(raster.width, raster.height, raster.ratio, labelColor).catch((error) => {
-        showMessageBox(fillIn(tr(PAGE_TEXTS.cannotRun), error.message),
-                       true);
+      GraphCore.load(raster.width, raster.height, raster.ratio, textColor).catch((error) => {
+        showMessageBox(fillIn(tr(PAGE_TEXTS.cannotRun), error.message), true);
         return null;
       });
 
@@ -211,8 +201,7 @@ function startMainWindow() {
   const draw = async () => {
     const core = await coreReady;
     if (!core) return false;
-    const texts = Object.fromEntries(Object.entries(fields).map(([name, f]) => [name, f.value]));
-    const result = core.draw(texts);
+    const result = core.draw(fields.map((field) => field.value));
     address.changed();
     if (result.outcome === 'rejected') {
       fields[result.focus].focus();
@@ -220,7 +209,7 @@ function startMainWindow() {
       return false;
     }
     showPicture(core);
-    if (result.outcome === 'fault') await showMessageBox(faultBoxText(result.message), true);
+    if (result.outcome === 'fault') await showMessageBox(result.message, true);
     return result.outcome === 'drawn';
   };
 
@@ -230,8 +219,8 @@ function startMainWindow() {
     core.clear();
     address.changed();
     showPicture(core);
-    for (const field of Object.values(fields)) field.value = '';
-    fields.n.focus();
+    for (const field of fields) field.value = '';
+    fields[0].focus();
   };
 
   // Opened from a link, the page draws its graphs in order, each as if typed into the fields and
@@ -239,17 +228,14 @@ function startMainWindow() {
   const drawLinkedGraphs = async () => {
     const {graphs, more} = linkedGraphs(location.hash.slice(1));
     for (const texts of graphs) {
-      Object.values(fields).forEach((field, i) => {
+      fields.forEach((field, i) => {
         field.value = texts[i];
       });
       if (!(await draw())) return;
     }
     // As at any start, typing into n replaces its text.
-    if (document.activeElement === fields.n) fields.n.select();
-    if (more) {
-      await showMessageBox(fillIn(
-          tr(PAGE_TEXTS.linkTooLong), LINK_GRAPH_LIMIT));
-    }
+    if (document.activeElement === fields[0]) fields[0].select();
+    if (more) await showMessageBox(fillIn(tr(PAGE_TEXTS.linkTooLong), LINK_GRAPH_LIMIT));
   };
   // A link put into the address bar of the open page is opened as any link is.
   window.addEventListener('hashchange', () => location.reload());
@@ -298,7 +284,7 @@ function startMainWindow() {
     showAboutWindow();
   });
 
-  for (const field of Object.values(fields)) selectWholeTextOnMovingIn(field);
+  for (const field of fields) selectWholeTextOnMovingIn(field);
 
   window.addEventListener(
       'languagechange',
@@ -306,7 +292,7 @@ function startMainWindow() {
   );
   setUpDialogKeys();
   keepPageForOffline();
-  fields.n.focus();
+  fields[0].focus();
   drawLinkedGraphs();
 }
 

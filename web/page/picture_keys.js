@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-'use strict';
+import {PAGE_TEXTS, tr} from './language.js';
 
 // Ctrl+S and Ctrl+C (Cmd on a Mac) save and copy the picture, as they do in the window: the
 // canvas's own pixels, which are the renderer's picture at the canvas's size and density, as a
@@ -52,7 +52,7 @@ function textIsSelected() {
 
 // hasPicture() says whether a picture is drawn; with none, or with a box open, the keys do
 // nothing (Ctrl+S still never opens the browser's own save of the page).
-function setUpPictureKeys(picture, hasPicture) {
+export function setUpPictureKeys(picture, hasPicture) {
   window.addEventListener('keydown', (event) => {
     const command = (event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey;
     const key = event.key.toLowerCase();

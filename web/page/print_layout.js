@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: MIT
-'use strict';
-
 // The browser's print (Ctrl+P, its menu, a print preview) lays the page out for paper by the
 // style sheet's print rules: the picture alone at its designed physical size, its caption under
 // it. The core draws the picture again for paper as printing starts, and for the screen once it
 // is over, so that print shows the graphs at the printer's resolution, not the screen's pixels.
 
 // 300 dots per inch, as the renderer's --scale counts: dots per CSS pixel.
-const PRINT_DENSITY = 300 / 96;
+export const PRINT_DENSITY = 300 / 96;
 
 // drawForPrint and drawForScreen are called once each per printing. A print started by the
 // browser announces itself with beforeprint and afterprint; print media turned on without them
 // (emulated, or a preview that does not send them) is seen by its media query.
-function setUpPrinting(drawForPrint, drawForScreen) {
+export function setUpPrinting(drawForPrint, drawForScreen) {
   let printing = false;
   const start = () => {
     if (printing) return;

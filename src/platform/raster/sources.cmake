@@ -5,4 +5,5 @@ set(GRAFOLIN_RASTER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/builtin_font_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/palette.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/readable_text_color.cpp
 )

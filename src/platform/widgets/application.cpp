@@ -6,6 +6,7 @@
 #include <QTranslator>
 #include <utility>
 
+#include "core/graph_commands.h"
 #include "platform/catalogue/gettext_catalogue.h"
 #include "platform/extended/float_fault.h"
 #include "platform/number_text/decimal_separator.h"
@@ -61,16 +62,11 @@ QString Application::TitleFromExecutable(const QString& path) {
   return name.left(1) + name.mid(1).toLower();
 }
 
-QString Application::FaultBoxText(const QString& message) {
-  if (!message.isEmpty() && message.back() <= QLatin1Char('.')) return message;
-  return message + QLatin1Char('.');
-}
-
 void Application::Dispatch(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const FloatFault& fault) {
-    ShowErrorBox(FaultBoxText(QString::fromUtf8(fault.what())));
+    ShowErrorBox(ToQString(FaultBoxText(fault.what())));
   }
 }
 

@@ -31,10 +31,6 @@ class Application : public QApplication {
   // after its first character: "/opt/GRAFOLIN.bin" gives "Grafolin".
   static QString TitleFromExecutable(const QString& path);
 
-  // The fault's text as the error box shows it: "." is added unless the text already ends in
-  // "." or in a character that sorts before it.
-  static QString FaultBoxText(const QString& message);
-
   // At log-out the desktop first lets the program ask whether it may end (its save step), then
   // sends a quit that closes the windows. The answer given at the first step is kept for the
   // second, so the user is asked once and the answer holds.

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "platform/raster/readable_text_color.h"
 #include "platform/widgets/qt_bridge.h"
-#include "platform/widgets/readable_text_color.h"
 
 namespace grafolin {
 
@@ -23,7 +23,7 @@ Picture MakePicture(const QWidget& parent, QSize control) {
   const double pixelRatio = parent.devicePixelRatioF();
   const QColor windowText = parent.palette().color(QPalette::Active, QPalette::WindowText);
   return Picture(Scaled(control.width(), pixelRatio), Scaled(control.height(), pixelRatio),
-                 ToColor(ReadableOnWhite(windowText)), PictureView::DisplayRatio(parent));
+                 ReadableOnWhite(ToColor(windowText)), PictureView::DisplayRatio(parent));
 }
 
 }  // namespace

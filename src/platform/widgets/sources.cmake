@@ -9,7 +9,6 @@ set(GRAFOLIN_WIDGETS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/picture_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/push_button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_bridge.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/readable_text_color.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_field.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_fit.cpp
 )

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#include "page_rules_script.h"
+
+#include <array>
+#include <string_view>
+
+#include "page_draw_outcome.h"
+#include "page_ids.h"
+#include "text_escapes.h"
+#include "ui/form1_design.h"
+
+namespace grafolin::page {
+
+namespace {
+
+template <typename Texts>
+std::string ArrayOf(const Texts& texts) {
+  std::string array = "[";
+  for (std::string_view text : texts) {
+    if (array.size() > 1) array += ", ";
+    array += JsonString(text);
+  }
+  return array + "]";
+}
+
+}  // namespace
+
+std::string PageRulesScript() {
+  std::array<std::string, design::kFieldControls.size()> fieldIds;
+  for (std::size_t i = 0; i < design::kFieldControls.size(); ++i)
+    fieldIds[i] = ElementId(design::kForm1, design::kFieldControls[i]);
+  return "// Written by grafolin_page_generator from the C++ tables (kFieldControls, "
+         "PageDrawOutcome).\n"
+         "export const FIELD_CONTROLS = " +
+         ArrayOf(fieldIds) +
+         ";\n"
+         "export const DRAW_OUTCOMES = " +
+         ArrayOf(kPageDrawOutcomeNames) + ";\n";
+}
+
+}  // namespace grafolin::page
