@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/catalogue/catalogue.h"
 #include "writers/pdf_recorder.h"
 #include "writers/png_writer.h"
 #include "writers/ppm_writer.h"
@@ -43,13 +44,14 @@ bool SameLetters(std::string_view a, std::string_view b) {
                     [](char x, char y) { return LowerCase(x) == LowerCase(y); });
 }
 
+// The last two are joined as the language joins them ("svg or pdf"), the rest by commas.
 std::string Listed(std::string_view PictureFormat::*part) {
-  std::string list;
-  for (std::size_t i = 0; i < std::size(kFormats); ++i) {
-    if (i > 0) list += i + 1 == std::size(kFormats) ? " or " : ", ";
+  std::string list(kFormats[0].*part);
+  for (std::size_t i = 1; i + 1 < std::size(kFormats); ++i) {
+    list += ", ";
     list += kFormats[i].*part;
   }
-  return list;
+  return FillIn(Tr(N_("%1 or %2")), {list, kFormats[std::size(kFormats) - 1].*part});
 }
 
 }  // namespace

@@ -367,6 +367,9 @@ describe('the picture', () => {
        rejection: 'Chybně zadaný údaj a', description: 'Poslední graf: y = a·x^n, n = 2'},
       {languages: ['en-US', 'cs'], lang: 'en', draw: 'Draw', menu: 'About', about: 'Close',
        rejection: 'Invalid value of a', description: 'Last graph: y = a·x^n, n = 2'},
+      {languages: ['sk-SK', 'en'], lang: 'sk', draw: 'Kreslenie', menu: 'O programe',
+       about: 'Zavrieť', rejection: 'Chybne zadaný údaj a',
+       description: 'Posledný graf: y = a·x^n, n = 2'},
       {languages: ['de'], lang: 'cs', draw: 'Kreslení', menu: 'O programu', about: 'Konec',
        rejection: 'Chybně zadaný údaj a', description: 'Poslední graf: y = a·x^n, n = 2'},
     ];

@@ -35,6 +35,8 @@ struct LanguageCase {
   const char* okButton;
   // Qt's file dialog, as the window's save dialog shows it.
   const char* fileDialogLookIn;
+  // An arithmetic fault's box: the platform's English under the design's Czech, as designed.
+  const char* overflowBox;
 };
 
 const LanguageCase kCases[] = {
@@ -44,17 +46,33 @@ const LanguageCase kCases[] = {
      "Konec",
      "Chybně zadaný údaj a",
      "OK",
-     "Hledat v:"},
+     "Hledat v:",
+     "Floating point overflow."},
     // The C locale is the design too, and gettext ignores LANGUAGE under it.
-    {"C", {.lcAll = "C.UTF-8"}, "Kreslení", "Konec", "Chybně zadaný údaj a", "OK", "Hledat v:"},
+    {"C",
+     {.lcAll = "C.UTF-8"},
+     "Kreslení",
+     "Konec",
+     "Chybně zadaný údaj a",
+     "OK",
+     "Hledat v:",
+     "Floating point overflow."},
     {"POSIXWithLanguageEnglish",
      {.lcAll = "POSIX", .language = "en"},
      "Kreslení",
      "Konec",
      "Chybně zadaný údaj a",
      "OK",
-     "Hledat v:"},
-    {"English", {.lcAll = "en_US.UTF-8"}, "Draw", "Close", "Invalid value of a", "OK", "Look in:"},
+     "Hledat v:",
+     "Floating point overflow."},
+    {"English",
+     {.lcAll = "en_US.UTF-8"},
+     "Draw",
+     "Close",
+     "Invalid value of a",
+     "OK",
+     "Look in:",
+     "Floating point overflow."},
     // The first language of LANGUAGE that has a catalogue: German has none here.
     {"GermanThenEnglish",
      {.lcAll = "C.UTF-8", .language = "de:en"},
@@ -62,14 +80,25 @@ const LanguageCase kCases[] = {
      "Close",
      "Invalid value of a",
      "OK",
-     "Look in:"},
+     "Look in:",
+     "Floating point overflow."},
+    // Slovak, a translation like English, with Qt's Slovak dialogs.
+    {"Slovak",
+     {.lcAll = "en_US.UTF-8", .language = "sk"},
+     "Kreslenie",
+     "Zavrieť",
+     "Chybne zadaný údaj a",
+     "OK",
+     "Hľadať v:",
+     "Pretečenie v pohyblivej rádovej čiarke."},
     {"CzechBeforeEnglish",
      {.lcAll = "en_US.UTF-8", .language = "cs:en"},
      "Kreslení",
      "Konec",
      "Chybně zadaný údaj a",
      "OK",
-     "Hledat v:"},
+     "Hledat v:",
+     "Floating point overflow."},
 };
 
 void SetOrUnset(const char* name, const char* value) {
@@ -129,9 +158,8 @@ TEST_P(LanguageTest, WindowsBoxesAndQtDialogsSpeakTheLanguagePicked) {
   EXPECT_EQ(rejection.text, QString::fromUtf8(expected.rejection));
   EXPECT_EQ(rejection.buttons, QStringList{QString::fromUtf8(expected.okButton)});
 
-  // The design keeps the platform's fault messages in English, in every language here.
   Form1.Edit2->setText(QStringLiteral("1e5000"));
-  EXPECT_EQ(BoxAfterClick(Form1.Button1).text, QStringLiteral("Floating point overflow."));
+  EXPECT_EQ(BoxAfterClick(Form1.Button1).text, QString::fromUtf8(expected.overflowBox));
 
   // Qt's own translation, loaded for the same language: its file dialog's labels.
   QFileDialog dialog(&Form1);
