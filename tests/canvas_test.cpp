@@ -21,6 +21,7 @@ TEST(CanvasTest, ThinLinesLeaveOutTheEndPixel) {
       {"right", {1, 1}, {4, 1}, {{1, 1}, {2, 1}, {3, 1}}},
       {"left", {4, 1}, {1, 1}, {{4, 1}, {3, 1}, {2, 1}}},
       {"down", {2, 0}, {2, 3}, {{2, 0}, {2, 1}, {2, 2}}},
+      {"up", {2, 3}, {2, 0}, {{2, 3}, {2, 2}, {2, 1}}},
       {"diagonal", {0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}}},
       {"shallow", {0, 0}, {4, 2}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
       {"nowhere", {2, 2}, {2, 2}, {}},
@@ -68,6 +69,28 @@ TEST(CanvasTest, TextSitsOnAnOpaqueBoxAndMovesThePen) {
   EXPECT_NE(canvas.Pixel(5, 10), kBlack);
   EXPECT_NE(canvas.Pixel(right - 1, 10), kBlack);
   EXPECT_EQ(canvas.Pixel(right, 10), kBlack);
+}
+
+// What a face that keeps its own copy of the raster brings up to date.
+TEST(CanvasTest, ChangedRowsAreThoseDrawnOnSinceTheLastTake) {
+  Canvas canvas(8, 8, kBlack);
+  const auto take = [&canvas] {
+    const Canvas::RowSpan rows = canvas.TakeChangedRows();
+    return std::pair(rows.first, rows.end);
+  };
+  EXPECT_EQ(take(), std::pair(0, 8)) << "a new raster is all new";
+  EXPECT_EQ(take(), std::pair(0, 0));
+  canvas.SetPenWidth(3);
+  canvas.MoveTo(2, 5);
+  canvas.LineTo(2, 2);  // rows 5 to 3, the pen reaching one further each way
+  canvas.MoveTo(-9, 1);
+  canvas.LineTo(-2, 1);  // wholly left of the raster
+  EXPECT_EQ(take(), std::pair(2, 7));
+  canvas.FillRect(0, 6, 1, 20);
+  canvas.FillRect(0, 0, 1, 1);
+  EXPECT_EQ(take(), std::pair(0, 8));
+  canvas.FillRect(0, 3, 0, 5);  // no column
+  EXPECT_EQ(take(), std::pair(0, 0));
 }
 
 TEST(CanvasTest, FillRectLeavesOutRightColumnAndBottomRow) {

@@ -27,24 +27,19 @@ const std::uint32_t* Canvas::Pixels() const {
 
 Canvas::RowSpan Canvas::TakeChangedRows() {
   const RowSpan changed = changed_;
-  changed_ = {};
-  return changed;
+  changed_ = kNoRows;
+  return changed.first < changed.end ? changed : RowSpan{};
 }
 
 void Canvas::MarkChanged(int firstRow, int endRow) {
   if (firstRow >= endRow) return;
-  if (changed_.first == changed_.end) {
-    changed_ = {firstRow, endRow};
-  } else {
-    changed_ = {std::min(changed_.first, firstRow), std::max(changed_.end, endRow)};
-  }
+  changed_ = {std::min(changed_.first, firstRow), std::max(changed_.end, endRow)};
 }
 
 // Past the palette's 256 colours every pixel takes its colour itself, 4 bytes where it took
 // 1; no face's picture has more than three colours, so none pays for that.
-std::optional<std::uint8_t> Canvas::InkFor(Color color) {
+std::optional<std::uint8_t> Canvas::LookUpInk(Color color) {
   if (direct_.empty()) {
-    if (color == lastColor_) return lastInk_;
     if (const auto index = palette_.IndexOf(color)) {
       lastColor_ = color;
       lastInk_ = *index;
@@ -67,11 +62,11 @@ const BuiltinFont& Canvas::Font() const {
 
 // A wide pen is a square of penWidth pixels centred on each pixel of the line's path, so a
 // 3-pixel curve keeps its width at every slope and its joints have no notches. The squares of
-// pixels one above the other make one rectangle, filled at once.
-void Canvas::StampColumn(int x, int top, int bottom) {
+// pixels in one row or one column make one rectangle, filled at once.
+void Canvas::Stamp(int left, int top, int right, int bottom) {
   const int reach = penWidth_ / 2;
-  FillClipped(static_cast<long long>(x) - reach, static_cast<long long>(top) - reach,
-              static_cast<long long>(x) - reach + penWidth_,
+  FillClipped(static_cast<long long>(left) - reach, static_cast<long long>(top) - reach,
+              static_cast<long long>(right) - reach + penWidth_,
               static_cast<long long>(bottom) - reach + penWidth_, kBlack);
 }
 
@@ -83,9 +78,24 @@ void Canvas::LineTo(int x, int y) {
   const int sx = x > penPos_.x ? 1 : -1;
   const int sy = y > penPos_.y ? 1 : -1;
   const long long steps = dx > dy ? dx : dy;
-  long long error = (dx > dy ? dx : -dy) / 2;
   int px = penPos_.x;
   int py = penPos_.y;
+  penPos_ = {x, y};
+  if (steps == 0) return;
+  // The walk of a horizontal or vertical line stays in one row or column: its pixels, the
+  // current position up to the one before (x, y), are stamped at once. The axes are drawn a
+  // pixel a LineTo, and their ticks are short level lines, so most lines of a graph are these.
+  if (dy == 0) {
+    const int last = x - sx;
+    Stamp(std::min(px, last), py, std::max(px, last), py);
+    return;
+  }
+  if (dx == 0) {
+    const int last = y - sy;
+    Stamp(px, std::min(py, last), px, std::max(py, last));
+    return;
+  }
+  long long error = (dx > dy ? dx : -dy) / 2;
   // The path's pixels in the current column that are not stamped yet: rows runTop to runBottom.
   bool runOpen = false;
   int runTop = 0;
@@ -97,7 +107,7 @@ void Canvas::LineTo(int x, int y) {
     const long long before = error;
     if (before > -dx) {
       error -= dy;
-      StampColumn(px, runTop, runBottom);
+      Stamp(px, runTop, px, runBottom);
       runOpen = false;
       px += sx;
     }
@@ -106,8 +116,7 @@ void Canvas::LineTo(int x, int y) {
       py += sy;
     }
   }
-  if (runOpen) StampColumn(px, runTop, runBottom);
-  penPos_ = {x, y};
+  if (runOpen) Stamp(px, runTop, px, runBottom);
 }
 
 void Canvas::TextOut(int x, int y, std::string_view s) {
@@ -152,12 +161,22 @@ void Canvas::FillClipped(long long left, long long top, long long right, long lo
   if (x1 <= x0 || y1 <= y0) return;
   MarkChanged(y0, y1);
   const auto ink = InkFor(color);
-  for (int row = y0; row < y1; ++row) {
-    if (ink) {
-      std::fill_n(&indices_[Index(x0, row)], x1 - x0, *ink);
-    } else {
-      std::fill_n(&direct_[Index(x0, row)], x1 - x0, color);
+  if (!ink) {
+    for (int row = y0; row < y1; ++row) std::fill_n(&direct_[Index(x0, row)], x1 - x0, color);
+    return;
+  }
+  // A pen's stamp is one to three pixels wide and up to the picture's height tall: filled a
+  // column at a time it costs a store a pixel, where a row at a time would call memset for a
+  // byte or three on every row. Wider rectangles (text boxes, the whole raster) go row by row.
+  std::uint8_t* const corner = &indices_[Index(x0, y0)];
+  const std::ptrdiff_t stride = Stride();
+  const std::ptrdiff_t end = (y1 - y0) * stride;
+  if (x1 - x0 <= y1 - y0) {
+    for (int column = 0; column < x1 - x0; ++column) {
+      for (std::ptrdiff_t at = column; at < end; at += stride) corner[at] = *ink;
     }
+  } else {
+    for (std::ptrdiff_t at = 0; at < end; at += stride) std::fill_n(corner + at, x1 - x0, *ink);
   }
 }
 

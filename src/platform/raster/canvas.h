@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -87,12 +88,18 @@ class Canvas {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
            static_cast<std::size_t>(x);
   }
-  // Stamps the pen on each pixel from (x, top) down to (x, bottom).
-  void StampColumn(int x, int top, int bottom);
+  // Stamps the pen on each pixel from (left, top) to (right, bottom), both included: a row or
+  // a column of a line's path.
+  void Stamp(int left, int top, int right, int bottom);
   void FillClipped(long long left, long long top, long long right, long long bottom, Color color);
   // color's index for the raster's bytes; nothing once the raster holds colours directly, which
-  // a colour past the palette's 256 makes it do.
-  std::optional<std::uint8_t> InkFor(Color color);
+  // a colour past the palette's 256 makes it do. The colour drawn last is answered here, the
+  // rest by LookUpInk.
+  std::optional<std::uint8_t> InkFor(Color color) {
+    if (direct_.empty() && color == lastColor_) return lastInk_;
+    return LookUpInk(color);
+  }
+  std::optional<std::uint8_t> LookUpInk(Color color);
   void MarkChanged(int firstRow, int endRow);
 
   int width_;
@@ -112,6 +119,8 @@ class Canvas {
   Color brushColor_ = kWhite;
   Point penPos_;
   CanvasRecorder* recorder_ = nullptr;
+  // No row, as a span that any row drawn on widens, so that marking needs no test for it.
+  static constexpr RowSpan kNoRows{INT_MAX, INT_MIN};
   RowSpan changed_;
 };
 
