@@ -13,6 +13,8 @@ import {gzipSync} from 'node:zlib';
 
 import {launchChromium, openPage, serveSite} from '../tests/web/harness.mjs';
 
+import {median, STAMP_PAINTS} from './first_graph.mjs';
+
 const siteDir = process.argv[2];
 if (!siteDir) {
   console.error('usage: node bench/web_budgets.mjs SITE_DIR');
@@ -22,7 +24,6 @@ const DOWNLOAD_BUDGET_KB = 100;
 const FIRST_GRAPH_BUDGET_RATIO = 2;
 const RUNS = 21;
 
-const median = (values) => [...values].sort((x, y) => x - y)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(2)} ms`;
 
 // Every file of the page, as its service worker keeps them, and the worker itself.
@@ -41,19 +42,6 @@ console.log(
     `transferred (gzip)       ${(total / 1024).toFixed(1)} KB ` +
     `(budget ${DOWNLOAD_BUDGET_KB} KB: ` +
     `${total <= DOWNLOAD_BUDGET_KB * 1024 ? 'met' : 'EXCEEDED'})`);
-
-// Every putImageData is stamped, so that a graph counts as drawn once it is on the canvas;
-// Draw is pressed as soon as the page's script has run (the blank page paints by itself).
-const STAMP_PAINTS = () => {
-  window.paints = [];
-  const put = CanvasRenderingContext2D.prototype.putImageData;
-  CanvasRenderingContext2D.prototype.putImageData = function(...args) {
-    put.apply(this, args);
-    window.paints.push(performance.now());
-  };
-  document.addEventListener(
-      'DOMContentLoaded', () => document.getElementById('Button1')?.click());
-};
 
 // Milliseconds from the start of a navigation in a new tab of `context` to the first paint.
 async function firstPaint(context, url, {bypassServiceWorker = false, stopWorkers = false} = {}) {

@@ -9,6 +9,8 @@
 
 import {launchChromium, openPage, serveSite} from '../tests/web/harness.mjs';
 
+import {median, STAMP_PAINTS} from './first_graph.mjs';
+
 const siteDir = process.argv[2];
 if (!siteDir) {
   console.error('usage: node bench/web_startup_phases.mjs SITE_DIR');
@@ -37,18 +39,6 @@ const PHASES = {
   'core functions compiled lazily': ['wasm.CompileLazy'],
 };
 const SCRIPT = 'script and first Draw, the rest';
-
-const median = (values) => [...values].sort((x, y) => x - y)[Math.floor(values.length / 2)];
-
-const STAMP_PAINTS = () => {
-  window.paints = [];
-  const put = CanvasRenderingContext2D.prototype.putImageData;
-  CanvasRenderingContext2D.prototype.putImageData = function(...args) {
-    put.apply(this, args);
-    window.paints.push(performance.now());
-  };
-  document.addEventListener('DOMContentLoaded', () => document.getElementById('Button1')?.click());
-};
 
 // The first put's time, and the trace's events, of one load in a new tab.
 async function tracedLoad(context, url, {bypassServiceWorker, trace}) {
