@@ -71,10 +71,16 @@ std::string GettextLanguage(const std::filesystem::path& directory) {
 
 std::string OpenGettextCatalogue() {
   std::setlocale(LC_MESSAGES, "");
+  // Without the character set, the C library turns the letters of its own translated messages
+  // (strerror's) into question marks. The numeric category stays C: the program writes and reads
+  // its numbers itself.
+  std::setlocale(LC_CTYPE, "");
   const std::filesystem::path directory = CatalogueDirectory();
   bindtextdomain(kDomain, directory.c_str());
-  // The texts are UTF-8 whatever the locale's character set, as the faces take them.
+  // The texts are UTF-8 whatever the locale's character set, as the faces take them; the C
+  // library's messages too, which are written beside them.
   bind_textdomain_codeset(kDomain, "UTF-8");
+  bind_textdomain_codeset("libc", "UTF-8");
   SetTranslator(LookUp);
   return GettextLanguage(directory);
 }
