@@ -15,18 +15,25 @@ install(FILES ${PROJECT_BINARY_DIR}/grafolin.desktop
 install(DIRECTORY ${GRAFOLIN_DATA_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${PROJECT_BINARY_DIR}/io.github.grafolin.Grafolin.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-# The manual pages go in gzipped, the way distributions ship them.
+# The manual pages go in gzipped, the way distributions ship them: the English ones in man1,
+# their Czech translations (data/cs/) in cs/man1, where man finds them under a Czech locale.
 set(GRAFOLIN_MAN_PAGES)
-foreach(page grafolin.1 grafolin-render.1)
-  set(GRAFOLIN_MAN_PAGE ${PROJECT_BINARY_DIR}/${page})
-  add_custom_command(OUTPUT ${GRAFOLIN_MAN_PAGE}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${GRAFOLIN_DATA_DIR}/${page} ${GRAFOLIN_MAN_PAGE}
-    COMMAND gzip -9nf ${GRAFOLIN_MAN_PAGE}
-    DEPENDS ${GRAFOLIN_DATA_DIR}/${page} VERBATIM)
-  list(APPEND GRAFOLIN_MAN_PAGES ${GRAFOLIN_MAN_PAGE}.gz)
+foreach(language_folder "" cs/)
+  set(GRAFOLIN_LANGUAGE_MAN_PAGES)
+  foreach(page grafolin.1 grafolin-render.1)
+    set(GRAFOLIN_MAN_PAGE ${PROJECT_BINARY_DIR}/man/${language_folder}${page})
+    add_custom_command(OUTPUT ${GRAFOLIN_MAN_PAGE}.gz
+      COMMAND ${CMAKE_COMMAND} -E copy ${GRAFOLIN_DATA_DIR}/${language_folder}${page}
+              ${GRAFOLIN_MAN_PAGE}
+      COMMAND gzip -9nf ${GRAFOLIN_MAN_PAGE}
+      DEPENDS ${GRAFOLIN_DATA_DIR}/${language_folder}${page} VERBATIM)
+    list(APPEND GRAFOLIN_LANGUAGE_MAN_PAGES ${GRAFOLIN_MAN_PAGE}.gz)
+  endforeach()
+  install(FILES ${GRAFOLIN_LANGUAGE_MAN_PAGES}
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/${language_folder}man1)
+  list(APPEND GRAFOLIN_MAN_PAGES ${GRAFOLIN_LANGUAGE_MAN_PAGES})
 endforeach()
 add_custom_target(grafolin_man_page ALL DEPENDS ${GRAFOLIN_MAN_PAGES})
-install(FILES ${GRAFOLIN_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The package's documents: the copyright file in Debian's machine-readable format, with our
 # licence and that of DejaVu Sans, whose glyphs the picture's built-in font holds; the changelog
 # gzipped without a name or time, so that it is the same in every build; and the reasons for

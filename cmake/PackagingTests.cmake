@@ -29,6 +29,13 @@ if(DPKG_DEB)
   set_tests_properties(package_installs_and_renders PROPERTIES TIMEOUT 600)
 endif()
 
+# The Czech manual pages tell of the same options as the English ones and format cleanly.
+find_program(MAN man)
+if(MAN)
+  add_test(NAME czech_manual_pages_match
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/manual_pages_test.sh ${PROJECT_SOURCE_DIR})
+endif()
+
 # Every source file the checkout tracks names its licence in its first lines, files merged in
 # from other branches too.
 add_test(NAME sources_name_their_licence

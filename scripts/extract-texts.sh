@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Writes po/grafolin.pot, the catalogue's template, from the texts the sources mark: N_("...")
 # or NC_("context", "...") where a text is named, Tr("...") or Translated("...") where it is
-# looked up; and po/cs.po, the design's language, each text its own translation. With --check it
-# writes nothing and fails when either is not what the sources hold.
+# looked up; and po/cs.po, the design's language, from the template and the translations it
+# already gives. With --check it writes nothing and fails when either is not what the sources
+# hold.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -36,18 +37,19 @@ extract() {
   rm -f "$template"
 }
 
-# Czech: the design's texts are their own translation; a text first written in English (the
-# metainfo's) keeps the Czech translation po/cs.po gives it, and a new one is its own until a
-# translator gives it one.
+# Czech is a translation like the others: a design's text is its own translation, one first
+# written in English (the command line's, the metainfo's) has its Czech, and po/cs.po keeps what
+# it gives. A new or changed text is left untranslated, not made its own translation, so that
+# English never passes for Czech: catalogue_is_complete asks for it until it is given.
 design_catalogue() {
   local template
   template=$(mktemp)
   cat >"$template"
   msgmerge --quiet --no-fuzzy-matching --no-location po/cs.po "$template" |
-    msgattrib --no-obsolete | msgen - |
+    msgattrib --no-obsolete |
     sed -e '/^#, fuzzy$/d' -e 's/^"Language: \\n"$/"Language: cs\\n"/' \
-      -e 's/^"Language-Team: .*"$/"Language-Team: Czech, the design'"'"'s own texts\\n"/' \
-      -e 's/^"PO-Revision-Date: .*"$/"PO-Revision-Date: 2026-12-16 00:00+0000\\n"/' \
+      -e 's/^"Language-Team: .*"$/"Language-Team: Czech\\n"/' \
+      -e 's/^"PO-Revision-Date: .*"$/"PO-Revision-Date: 2027-01-03 16:00+0000\\n"/' \
       -e 's/^"Last-Translator: .*"$/"Last-Translator: Grafolin developers\\n"/'
   rm -f "$template"
 }

@@ -30,7 +30,7 @@ for needed in libqt6core6 libqt6gui6 libqt6widgets6 libpng16-16 fonts-dejavu-cor
 done
 
 dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' >"$work/files"
-places='^\./usr/((bin|lib/[^/]+/grafolin|share/(applications|icons/hicolor|metainfo|man/man1|doc/grafolin|lintian))/|share/locale/[a-z_]+/LC_MESSAGES/grafolin\.mo$)'
+places='^\./usr/((bin|lib/[^/]+/grafolin|share/(applications|icons/hicolor|metainfo|man/(cs/)?man1|doc/grafolin|lintian))/|share/locale/[a-z_]+/LC_MESSAGES/grafolin\.mo$)'
 if grep -Ev "$places" "$work/files"; then
   fail "files outside the program's places (above)"
 fi
@@ -38,6 +38,8 @@ fi
 
 for page in grafolin grafolin-render; do
   grep -qx "./usr/share/man/man1/$page.1.gz" "$work/files" || fail "no manual page for $page"
+  grep -qx "./usr/share/man/cs/man1/$page.1.gz" "$work/files" ||
+    fail "no Czech manual page for $page"
 done
 
 dpkg -x "$deb" "$work/root"

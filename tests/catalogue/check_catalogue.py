@@ -24,6 +24,15 @@ NOT_USER_TEXTS = {
     "not an upper-case hex digit",
 }
 
+# Texts whose Czech is the English itself: the program's name and the fields' names, and the
+# platform's captions and fault messages, which the design keeps in English.
+WRITTEN_ALIKE_IN_CZECH_AND_ENGLISH = {
+    "Grafolin", "Xmin", "Xmax",
+    "Confirm", "&Yes", "&No", "OK",
+    "Floating point division by zero", "Floating point overflow",
+    "Invalid floating point operation",
+}
+
 # The developers' tools and the page generator's own complaints at build time, which only a
 # developer reads, and the notes it writes into generated files.
 DEVELOPER_TOOLS = ("tools/font_generator/", "tools/page_generator/page_template.cpp",
@@ -40,10 +49,10 @@ def Unescaped(quoted):
     return re.sub(r'\\(.)', lambda match: escapes.get(match.group(1), match.group(0)), quoted)
 
 
-def msgids(pot_text):
-    """The texts of a catalogue's entries: their msgids and contexts."""
+def entries(po_text):
+    """A catalogue's entries, each its msgctxt, msgid and msgstr (those it has), unescaped."""
     found, current, field = [], {}, None
-    for line in pot_text.splitlines() + [""]:
+    for line in po_text.splitlines() + [""]:
         match = re.match(r'^(msgctxt|msgid|msgstr)\s+"(.*)"$', line)
         if match:
             field = match.group(1)
@@ -51,9 +60,27 @@ def msgids(pot_text):
         elif line.startswith('"') and field:
             current[field] += line[1:-1]
         else:
-            found += [Unescaped(current[key]) for key in ("msgctxt", "msgid") if key in current]
+            if current:
+                found.append({key: Unescaped(value) for key, value in current.items()})
             current, field = {}, None
-    return [text for text in found if text]
+    return found
+
+
+def msgids(pot_text):
+    """The texts of a catalogue's entries: their msgids and contexts."""
+    return [entry[key] for entry in entries(pot_text) for key in ("msgctxt", "msgid")
+            if entry.get(key)]
+
+
+def english_left_in_czech():
+    """The texts English gives as themselves, its sources' own, that Czech gives in English too,
+    apart from those the two languages write alike."""
+    def own_translations(language):
+        text = (ROOT / f"po/{language}.po").read_text(encoding="utf-8")
+        return {(entry.get("msgctxt"), entry["msgid"]) for entry in entries(text)
+                if entry.get("msgid") and entry.get("msgstr") == entry["msgid"]}
+    both = own_translations("en") & own_translations("cs")
+    return sorted(msgid for _, msgid in both if msgid not in WRITTEN_ALIKE_IN_CZECH_AND_ENGLISH)
 
 
 def reads_as_user_text(text):
@@ -86,6 +113,9 @@ def main():
         compared = run("msgcmp", po, "po/grafolin.pot")
         if compared.returncode != 0:
             failures.append(f"{po} lacks texts of po/grafolin.pot:\n{compared.stderr}")
+
+    for text in english_left_in_czech():
+        failures.append(f"po/cs.po gives an English text as its own Czech: {text!r}")
 
     sources = sorted(
         str(path.relative_to(ROOT)) for folder in ("src", "tools", "web")

@@ -369,5 +369,31 @@ TEST_F(RenderToolTest, MessagesAreInTheLanguageAskedFor) {
   }
 }
 
+// Under a Czech locale the texts first written in English are Czech too, and the C library's
+// reason for a failed write arrives whole, in UTF-8, also where only the messages locale is
+// Czech and the character set is the C locale's.
+TEST_F(RenderToolTest, CzechLocaleGetsCzechThroughout) {
+  if (!LocaleInstalled("cs_CZ.UTF-8"))
+    GTEST_SKIP() << "needs the cs_CZ.UTF-8 locale (scripts/install-deps.sh)";
+  const std::vector<std::string> czechEnvironments[] = {
+      {"LC_ALL", "LANGUAGE", "LC_MESSAGES", "LC_CTYPE", "LANG=cs_CZ.UTF-8"},
+      {"LC_ALL", "LANGUAGE", "LANG", "LC_CTYPE", "LC_MESSAGES=cs_CZ.UTF-8"},
+  };
+  for (const std::vector<std::string>& environment : czechEnvironments) {
+    SCOPED_TRACE(environment.back());
+    const ProcessRun help = Render({"--help"}, environment);
+    EXPECT_EQ(help.output.rfind("Použití: grafolin-render [--size ŠxV]", 0), 0u) << help.output;
+    EXPECT_NE(help.output.find("Návratová hodnota: 0 zapsáno"), std::string::npos);
+    EXPECT_EQ(Render({"-o", "out.png", "2", "0", "-3", "3"}, environment).errors,
+              "grafolin-render: skupina 1: Chybně zadaný údaj a\n");
+    EXPECT_EQ(Render({"-o", "no-such-folder/x.png", "2", "1", "-3", "3"}, environment).errors,
+              "grafolin-render: nelze zapsat no-such-folder/x.png: Adresář nebo soubor "
+              "neexistuje\n");
+    EXPECT_EQ(Render({"--colour", "-o", "out.png", "2", "1", "-3", "3"}, environment).errors,
+              "grafolin-render: neznámá volba --colour\n"
+              "Podrobnosti vypíše příkaz „grafolin-render --help“.\n");
+  }
+}
+
 }  // namespace
 }  // namespace grafolin

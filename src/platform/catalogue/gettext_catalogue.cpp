@@ -71,10 +71,16 @@ std::string GettextLanguage(const std::filesystem::path& directory) {
 
 std::string OpenGettextCatalogue() {
   std::setlocale(LC_MESSAGES, "");
+  // The character set of the user's locale, as Qt takes it for the window too; the numeric
+  // category is left alone, as the program reads and writes its numbers itself.
+  std::setlocale(LC_CTYPE, "");
   const std::filesystem::path directory = CatalogueDirectory();
   bindtextdomain(kDomain, directory.c_str());
-  // The texts are UTF-8 whatever the locale's character set, as the faces take them.
+  // The texts are UTF-8 whatever the locale's character set, as the faces take them, and so are
+  // the C library's own messages written beside them (strerror's), whose letters it would
+  // otherwise turn into question marks where the character set lacks them.
   bind_textdomain_codeset(kDomain, "UTF-8");
+  bind_textdomain_codeset("libc", "UTF-8");
   SetTranslator(LookUp);
   return GettextLanguage(directory);
 }

@@ -19,8 +19,9 @@ std::filesystem::path CatalogueDirectory();
 // one, the design's.
 std::string GettextLanguage(const std::filesystem::path& directory);
 
-// Reads the messages locale from the environment, opens the program's catalogue in
-// CatalogueDirectory() and makes it the texts' translator; answers the language picked.
+// Reads the messages locale and the character set from the environment, opens the program's
+// catalogue in CatalogueDirectory() and makes it the texts' translator; answers the language
+// picked.
 std::string OpenGettextCatalogue();
 
 }  // namespace grafolin
