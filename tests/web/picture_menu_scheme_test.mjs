@@ -271,6 +271,15 @@ describe('the picture\'s menu', () => {
         assert.deepEqual(printed, {to: 'print'});
         assert.deepEqual([shared.to, shared.name, shared.type], ['share', 'graf.png', 'image/png']);
         assertSamePicture(decodedPng(Buffer.from(shared.png, 'base64')), picture, 'shared');
+
+        // The window's Alt keys act from the menu, the box they open giving the focus back past it.
+        await page.keyboard.press('ContextMenu');
+        await pressWith(page, 'Alt', 'KeyO');
+        await page.waitForSelector('#Form2[open]');
+        assert.equal(await shownMenu(page), null, 'Alt+O closes the menu');
+        await page.click('#Form2Button1');
+        await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+        assert.equal(await focusedId(page), 'Button1', 'About gives the focus back');
         assert.deepEqual(errors, []);
         await page.close();
       });

@@ -156,6 +156,12 @@ export function setUpPictureMenu(picture, hasPicture) {
   window.addEventListener('touchcancel', endPress);
 
   menu.addEventListener('keydown', (event) => {
+    // Alt+O and the like are the window's keys: the menu gives the focus back before they act,
+    // so that a box they open gives it back there too.
+    if (event.altKey) {
+      close(true);
+      return;
+    }
     const items = [...menu.children];
     const at = items.indexOf(document.activeElement);
     const moves = {ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: items.length - 1};
@@ -176,6 +182,11 @@ export function setUpPictureMenu(picture, hasPicture) {
   document.addEventListener('pointerdown', (event) => {
     if (!menu.contains(event.target)) close(false);
   }, true);
-  window.addEventListener('resize', () => close(false));
-  window.addEventListener('scroll', () => close(false), {passive: true});
+  // A turned phone or a resized window leaves the menu where the picture no longer is; an
+  // on-screen keyboard going away only makes the window taller.
+  let viewWidth = window.innerWidth;
+  window.addEventListener('resize', () => {
+    if (window.innerWidth !== viewWidth) close(false);
+    viewWidth = window.innerWidth;
+  });
 }
