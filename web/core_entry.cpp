@@ -154,6 +154,12 @@ EMSCRIPTEN_KEEPALIVE void grafolin_resize_picture(int width, int height, double 
   picture.SetVisible(visible);
 }
 
+// Whether text in `color` reads on `background` (both 0xFFRRGGBB), by the rule the window's
+// buttons keep their designed text colour by.
+EMSCRIPTEN_KEEPALIVE int grafolin_reads_on(Color color, Color background) {
+  return ReadsOn(color, background) ? 1 : 0;
+}
+
 // The browser's language changed: the next label with a separator asks for it again.
 EMSCRIPTEN_KEEPALIVE void grafolin_forget_decimal_separator() {
   LookUpDecimalSeparatorWith(BrowserDecimalSeparator);

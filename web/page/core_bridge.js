@@ -111,6 +111,9 @@ export class GraphCore {
 
   clear() { this.core.grafolin_clear(); }
 
+  // Whether text in one colour reads on another (both 0xFFRRGGBB): a contrast of 4.5:1.
+  readsOn(color, background) { return this.core.grafolin_reads_on(color, background) !== 0; }
+
   // The field texts of the graphs drawn since the last Clear, each in the fields' order; null when
   // there are more than maxGraphs or their texts are longer than maxBytes in UTF-8, so that a
   // megabyte text is not decoded for nothing.

@@ -29,6 +29,11 @@ export const PAGE_TEXTS = {
   ended: N_('Program byl ukončen. Stránku můžete zavřít.'),
   // The name a downloaded picture is offered under.
   pictureFile: N_('graf.png'),
+  // The picture's menu: the window's items, and sharing where the browser can share a file.
+  copy: N_('Kopírovat'),
+  save: N_('Uložit…'),
+  print: N_('Tisk…'),
+  share: N_('Sdílet…'),
 };
 
 // Untranslated, a text is the design's, without the context that tells namesakes apart.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+import {keepButtonTextsReadable, opaqueColorFrom} from './color_scheme.js';
 import {GraphCore} from './core_bridge.js';
 import {confirmYesNo, setUpDialogKeys, showAboutWindow, showMessageBox} from './dialogs.js';
 import {fillIn, loadPageCatalogue, PAGE_TEXTS, tr, translateDocument} from './language.js';
@@ -6,18 +7,10 @@ import {keepPictureInAddress, LINK_GRAPH_LIMIT, LINK_LENGTH_LIMIT, linkedGraphs}
 import {keepPageForOffline} from './offline.js';
 import {FIELD_CONTROLS} from './page_rules.js';
 import {setUpPictureKeys} from './picture_keys.js';
+import {setUpPictureMenu} from './picture_menu.js';
 import {PRINT_DENSITY, setUpPrinting} from './print_layout.js';
 
 // The main window: the four fields, the picture and the three commands, wired to the graph core.
-
-// A CSS colour, as getComputedStyle gives it (rgb() or rgba()), as 0xFFRRGGBB; black when it
-// cannot be read. Whether it reads on the white picture is the core's to say.
-function opaqueColorFrom(cssColor) {
-  const channels = cssColor.match(/[\d.]+/g);
-  if (!channels || channels.length < 3) return 0xff000000;
-  const [red, green, blue] = channels.slice(0, 3).map((value) => Math.round(Number(value)));
-  return (0xff000000 | (red << 16) | (green << 8) | blue) >>> 0;
-}
 
 // The picture's size in CSS pixels. Laid out as the window, it is the designed size. On a screen
 // the design does not fit, the style sheet gives it the width of its place, and it is as wide
@@ -87,7 +80,6 @@ function selectWholeTextOnMovingIn(field) {
 }
 
 function startMainWindow() {
-  translateDocument();
   // n, a, Xmin and Xmax, in the core's order of the fields.
   const fields = FIELD_CONTROLS.map((id) => document.getElementById(id));
   const picture = document.getElementById('obrazek');
@@ -95,20 +87,31 @@ function startMainWindow() {
   const caption = document.getElementById('obrazekCaption');
   // The page comes with the canvas at the picture's designed size in CSS pixels.
   const designed = {width: picture.width, height: picture.height};
-  let raster = rasterSize(pictureCssSize(picture, designed));
-  // Setting a canvas's size, even to the one it has, lays the page out again.
-  if (picture.width !== raster.width) picture.width = raster.width;
-  if (picture.height !== raster.height) picture.height = raster.height;
   const pictureContext = picture.getContext('2d');
-  const textColor = opaqueColorFrom(getComputedStyle(document.getElementById('Form1')).color);
+  // The buttons take their presses from the start, but each command waits until the page has
+  // its language's texts: the core words a Draw's rejection, fault and description as it draws,
+  // so a Draw made before the catalogue arrived would keep Czech words on an English page.
+  // Where the catalogue is the design's, or cannot be had, the page is ready at once.
+  let raster = null;
+  const pageReady = loadPageCatalogue().then(() => {
+    translateDocument();
+    setUpDialogKeys();
+  });
   // A browser that cannot run the core (no WebAssembly, or not its exceptions, SIMD or bulk
   // memory) is told so once, and the commands then do nothing. The range labels use the
   // browser's decimal separator, which the core asks for only when a label first has one.
-  const coreReady =
-      GraphCore.load(raster.width, raster.height, raster.ratio, textColor).catch((error) => {
-        showMessageBox(fillIn(tr(PAGE_TEXTS.cannotRun), error.message), true);
-        return null;
-      });
+  // The raster's size is taken once the texts are in place, which may move the picture.
+  const coreReady = pageReady.then(() => {
+    raster = rasterSize(pictureCssSize(picture, designed));
+    // Setting a canvas's size, even to the one it has, lays the page out again.
+    if (picture.width !== raster.width) picture.width = raster.width;
+    if (picture.height !== raster.height) picture.height = raster.height;
+    const textColor = opaqueColorFrom(getComputedStyle(document.getElementById('Form1')).color);
+    return GraphCore.load(raster.width, raster.height, raster.ratio, textColor);
+  }).catch((error) => {
+    showMessageBox(fillIn(tr(PAGE_TEXTS.cannotRun), error.message), true);
+    return null;
+  });
 
   // The canvas shows the raster once there is one, and only while the picture is visible; the
   // description says what it shows.
@@ -163,6 +166,11 @@ function startMainWindow() {
   let loadedCore = null;
   coreReady.then((core) => {
     loadedCore = core;
+    if (core) {
+      keepButtonTextsReadable(
+          document.querySelectorAll('#Form1 > .client > button'),
+          (color, background) => core.readsOn(color, background));
+    }
   });
 
   // Printed, the picture is drawn again at its designed size on paper at 300 dpi, by the same
@@ -193,7 +201,9 @@ function startMainWindow() {
         // The window may have changed while it printed.
         askToFitPicture();
       });
-  setUpPictureKeys(picture, () => Boolean(loadedCore?.hasRaster && loadedCore.pictureVisible));
+  const hasPicture = () => Boolean(loadedCore?.hasRaster && loadedCore.pictureVisible);
+  setUpPictureKeys(picture, hasPicture);
+  setUpPictureMenu(picture, hasPicture);
   const address =
       keepPictureInAddress(() => loadedCore.graphsWithin(LINK_GRAPH_LIMIT, LINK_LENGTH_LIMIT));
 
@@ -240,8 +250,10 @@ function startMainWindow() {
   // A link put into the address bar of the open page is opened as any link is.
   window.addEventListener('hashchange', () => location.reload());
 
-  document.getElementById('Button1').addEventListener('click', draw);
-  document.getElementById('Button4').addEventListener('click', clear);
+  // A command pressed before the page is ready is carried out once it is, in the order pressed.
+  const whenReady = (command) => () => pageReady.then(command);
+  document.getElementById('Button1').addEventListener('click', whenReady(draw));
+  document.getElementById('Button4').addEventListener('click', whenReady(clear));
 
   // Leaving the page loses nothing while its address keeps the picture; only a picture no link
   // can show (more graphs than a link draws) makes it ask the browser's own question first.
@@ -265,15 +277,15 @@ function startMainWindow() {
     notice.textContent = tr(PAGE_TEXTS.ended);
     document.getElementById('Form1').replaceChildren(notice);
   };
-  document.getElementById('Button3').addEventListener('click', quit);
+  document.getElementById('Button3').addEventListener('click', whenReady(quit));
   const menuItem = document.getElementById('Oprogramu1');
-  menuItem.addEventListener('click', showAboutWindow);
+  menuItem.addEventListener('click', whenReady(showAboutWindow));
   // A click on the menu leaves the focus where it was, as a window's menu bar does, so it comes
   // back there when the About window closes.
   menuItem.addEventListener('mousedown', (event) => event.preventDefault());
   // Alt and the underlined letter (O in Czech) choose the menu item while the window is there.
-  const accessKey = menuItem.querySelector('u').textContent.toLowerCase();
   window.addEventListener('keydown', (event) => {
+    const accessKey = menuItem.querySelector('u').textContent.toLowerCase();
     const plainAlt = event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey;
     const isKey = event.key.toLowerCase() === accessKey ||
         event.code === `Key${accessKey.toUpperCase()}`;
@@ -281,7 +293,7 @@ function startMainWindow() {
       return;
     }
     event.preventDefault();
-    showAboutWindow();
+    pageReady.then(showAboutWindow);
   });
 
   for (const field of fields) selectWholeTextOnMovingIn(field);
@@ -290,10 +302,9 @@ function startMainWindow() {
       'languagechange',
       () => coreReady.then((core) => core?.forgetDecimalSeparator()),
   );
-  setUpDialogKeys();
   keepPageForOffline();
   fields[0].focus();
-  drawLinkedGraphs();
+  pageReady.then(drawLinkedGraphs);
 }
 
-loadPageCatalogue().then(startMainWindow);
+startMainWindow();

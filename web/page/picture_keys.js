@@ -4,9 +4,10 @@ import {PAGE_TEXTS, tr} from './language.js';
 // Ctrl+S and Ctrl+C (Cmd on a Mac) save and copy the picture, as they do in the window: the
 // canvas's own pixels, which are the renderer's picture at the canvas's size and density, as a
 // PNG, under the name the window's save dialog proposes in the page's language. Ctrl+P is the
-// browser's own print, which print_layout.js prepares for.
+// browser's own print, which print_layout.js prepares for. The picture's menu (picture_menu.js)
+// saves and copies through the same functions.
 
-function pictureAsPng(picture) {
+export function pictureAsPng(picture) {
   return new Promise((resolve, reject) => {
     picture.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('no PNG'))), 'image/png');
   });
@@ -18,7 +19,7 @@ let downloadedPictureUrl = null;
 
 // The PNG downloaded as the browser downloads a file: into its downloads folder, or where the
 // user says when the browser is set to ask.
-async function downloadPicture(picture) {
+export async function downloadPicture(picture) {
   const png = await pictureAsPng(picture);
   if (downloadedPictureUrl) URL.revokeObjectURL(downloadedPictureUrl);
   downloadedPictureUrl = URL.createObjectURL(png);
@@ -31,7 +32,7 @@ async function downloadPicture(picture) {
 // The PNG on the clipboard. The browser may refuse (no permission, an older browser without
 // ClipboardItem, a page that is not focused): the picture then simply is not copied. The PNG
 // is handed over as a promise, so that the write starts within the key press, as Safari asks.
-async function copyPicture(picture) {
+export async function copyPicture(picture) {
   if (!navigator.clipboard?.write || typeof ClipboardItem === 'undefined') return;
   try {
     await navigator.clipboard.write([new ClipboardItem({'image/png': pictureAsPng(picture)})]);
