@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The window's print at 600 dots per inch, from the print dialog's OK to the finished job: the
-// graphs drawn again by the core at the printer's dots, painted through Qt, and the PDF of a
-// print to file written. On Qt's offscreen platform, which has the fonts but no screen.
+// graphs drawn again by the core as the PDF draws them, the curve at the printer's dots, painted
+// through Qt, and the PDF of a print to file written. On Qt's offscreen platform, which has the
+// fonts but no screen.
 #include <benchmark/benchmark.h>
 
 #include <QDir>

@@ -121,6 +121,43 @@ TEST_F(DrawGraphTest, ConstantGraphIsAWholeThickLineAtTheTopOrBottom) {
   }
 }
 
+// On paper the pens and the ticks keep the size the design gives them at 96 dots per inch, so
+// at density 3 they are three times the design's pixels, as the PDF draws them; on a screen of
+// that density they stay as the design draws them. A constant's thick line stays whole in the
+// picture on either.
+TEST(DrawGraphOnPaperTest, PensAndTicksGrowWithTheDensityOnPaperOnly) {
+  constexpr int kW = 3 * W, kH = 3 * H, kCentre = kW / 2, kAxis = (kH + 2) / 2;
+  const struct {
+    Medium medium;
+    int axisPen;
+    int curvePen;
+    int tickReach;
+  } cases[] = {{Medium::kScreen, 1, 3, 3}, {Medium::kPaper, 3, 9, 9}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.medium == Medium::kPaper ? "on paper" : "on a screen");
+    Picture line(kW, kH, kBlack, 3, c.medium);
+    DrawGraph(Input("1", "1", "-3", "3"), kW, kH, line);
+    const Canvas& image = line.GetCanvas();
+    // Between the first two ticks, the horizontal axis alone.
+    int axisRows = 0;
+    for (int y = kAxis - 10; y <= kAxis + 10; ++y) axisRows += image.Pixel(kW / 12, y) == kBlack;
+    EXPECT_EQ(axisRows, c.axisPen);
+    // Above the axis in the left half only the horizontal ticks are drawn: the line y = x lies
+    // below it there.
+    int top = kAxis;
+    for (int y = kAxis; y >= 0; --y) {
+      if (!Ink(image, PixelRect{0, y, kCentre - 30, 1}, kBlack).Empty()) top = y;
+    }
+    EXPECT_EQ(top, kAxis - c.tickReach - c.axisPen / 2);
+
+    Picture constant(kW, kH, kBlack, 3, c.medium);
+    DrawGraph(Input("0", "1", "-3", "3"), kW, kH, constant);
+    for (int y = 0; y <= c.curvePen; ++y) {
+      EXPECT_EQ(constant.GetCanvas().Pixel(100, y) == kBlack, y < c.curvePen) << "row " << y;
+    }
+  }
+}
+
 TEST_F(DrawGraphTest, NarrowRangeHasOneHorizontalTick) {
   const Canvas& image = Draw(Input("2", "1", "-0.5", "0.5"));
   for (int x = 305; x <= 351; ++x) {

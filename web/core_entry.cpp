@@ -138,13 +138,16 @@ EMSCRIPTEN_KEEPALIVE void grafolin_create_picture(int width, int height, double 
   LookUpDecimalSeparatorWith(BrowserDecimalSeparator);
 }
 
-// A new picture of this size and text scale, showing what the old one showed. A graph whose
-// fault cut it short is cut short again, without a second report; the description stays, as
-// it tells the graph's numbers, not its pixels.
-EMSCRIPTEN_KEEPALIVE void grafolin_resize_picture(int width, int height, double textScale) {
+// A new picture of this size and text scale, showing what the old one showed, for the screen
+// or, where onPaper is not 0, for print, whose pens keep the design's physical widths. A graph
+// whose fault cut it short is cut short again, without a second report; the description stays,
+// as it tells the graph's numbers, not its pixels.
+EMSCRIPTEN_KEEPALIVE void grafolin_resize_picture(int width, int height, double textScale,
+                                                  int onPaper) {
   Page& page = ThePage();
   const bool visible = page.picture->Visible();
-  Picture& picture = page.picture.emplace(width, height, page.firstLabelColor, textScale);
+  Picture& picture = page.picture.emplace(width, height, page.firstLabelColor, textScale,
+                                          onPaper != 0 ? Medium::kPaper : Medium::kScreen);
   if (page.history.cleared) {
     ClearPicture(picture);
     picture.GetCanvas().SetFontColor(page.history.fontColorWhenCleared);

@@ -68,16 +68,20 @@ void DrawAxes(Canvas& canvas, int W, int H) {
 }
 
 // The curve's row, in 1/perPixel steps from the top, at column `step` of (W - 1) * perPixel,
-// the raster's row when perPixel is 1.
+// the raster's row when perPixel is 1; `reach` is how far the curve's pen reaches either side of
+// its path, in pixels.
 std::int64_t CurveRow(const GraphInput& g, Extended Ymin, Extended xSpan, Extended ySpan, int W,
-                      int H, std::int64_t step, int perPixel) {
+                      int H, int reach, std::int64_t step, int perPixel) {
   const Extended x = (Extended(step) * xSpan) / Extended(std::int64_t{W - 1} * perPixel) + g.Xmin;
   const Extended y = IntegerPower(g.n, x) * g.a;
   const Extended fromTop = Extended(1) - (y - Ymin) / ySpan;
   std::int64_t row = Round(fromTop * Extended(std::int64_t{H + 1} * perPixel));
-  // A constant lies on the range's very edge, where the 3-pixel pen would leave the picture
+  // A constant lies on the range's very edge, where the wide pen would leave the picture
   // (wholly, at H + 1, for a < 0): it is drawn on the last rows that show it whole.
-  if (g.n == 0 && H >= 3) row = std::clamp<std::int64_t>(row, perPixel, (H - 2) * perPixel);
+  if (g.n == 0 && H >= 2 * reach + 1) {
+    row = std::clamp<std::int64_t>(row, std::int64_t{reach} * perPixel,
+                                   std::int64_t{H - 1 - reach} * perPixel);
+  }
   return row;
 }
 
@@ -85,11 +89,12 @@ std::int64_t CurveRow(const GraphInput& g, Extended Ymin, Extended xSpan, Extend
 // at perPixel points a column, so no pixel step shows. Empty where a point faults, and the
 // recorder then hears the raster's lines, which fault where the raster stops.
 std::vector<FinePoint> FineCurve(const GraphInput& g, Extended Ymin, Extended xSpan, Extended ySpan,
-                                 int W, int H, int perPixel) {
+                                 int W, int H, int reach, int perPixel) {
   std::vector<FinePoint> points;
   try {
     for (std::int64_t step = 0; step <= std::int64_t{W - 1} * perPixel; ++step) {
-      const double row = static_cast<double>(CurveRow(g, Ymin, xSpan, ySpan, W, H, step, perPixel));
+      const double row =
+          static_cast<double>(CurveRow(g, Ymin, xSpan, ySpan, W, H, reach, step, perPixel));
       points.push_back({static_cast<double>(step) / perPixel + 0.5, row / perPixel + 0.5});
     }
   } catch (const FloatFault&) {
@@ -105,11 +110,12 @@ void DrawCurve(Canvas& canvas, const GraphInput& g, Extended Ymin, Extended Ymax
   const Extended ySpan = Ymax - Ymin;
   CanvasRecorder* const recorder = canvas.Recorder();
   const int perPixel = recorder != nullptr ? recorder->CurvePointsPerPixel() : 1;
+  const int reach = canvas.PenWidth() / 2;
   std::vector<FinePoint> fine;
-  if (perPixel > 1) fine = FineCurve(g, Ymin, xSpan, ySpan, W, H, perPixel);
+  if (perPixel > 1) fine = FineCurve(g, Ymin, xSpan, ySpan, W, H, reach, perPixel);
   if (!fine.empty()) canvas.SetRecorder(nullptr);
   for (int i = 0; i <= W - 1; ++i) {
-    const int row = static_cast<int>(CurveRow(g, Ymin, xSpan, ySpan, W, H, i, 1));
+    const int row = static_cast<int>(CurveRow(g, Ymin, xSpan, ySpan, W, H, reach, i, 1));
     if (i == 0) {
       canvas.MoveTo(0, row);
     } else {
@@ -152,13 +158,15 @@ void DrawGraph(const GraphInput& g, int W, int H, Picture& picture) {
   canvas.SetPenWidth(1);
   canvas.SetFontColor(kBlack);
 
+  // A tick reaches 3 pixels either side of its axis: designed pixels on paper, as the pens are.
+  const int tick = canvas.ScaledStroke(3);
   ForEachTickOffset(g.Xmin, g.Xmax, g.Xmax - g.Xmin, W - 1, [&](std::int64_t t) {
-    canvas.MoveTo(cx + static_cast<int>(t), b - 3);
-    canvas.LineTo(cx + static_cast<int>(t), b + 3);
+    canvas.MoveTo(cx + static_cast<int>(t), b - tick);
+    canvas.LineTo(cx + static_cast<int>(t), b + tick);
   });
   ForEachTickOffset(Ymin, Ymax, Ymax - Ymin, H + 1, [&](std::int64_t t) {
-    canvas.MoveTo(cx - 3, b - static_cast<int>(t));
-    canvas.LineTo(cx + 3, b - static_cast<int>(t));
+    canvas.MoveTo(cx - tick, b - static_cast<int>(t));
+    canvas.LineTo(cx + tick, b - static_cast<int>(t));
   });
 }
 

@@ -7,12 +7,10 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "core/designed_picture_size.h"
-#include "platform/raster/builtin_font.h"
 #include "ui/vector_painter.h"
 #include "writers/graph_document.h"
 #include "writers/page_layout.h"
@@ -22,29 +20,12 @@ namespace grafolin {
 namespace {
 
 constexpr double kDesignedDotsPerInch = 96;
-constexpr double kDesignedLabelSize = 13;
 
-// How the picture is drawn for a printer: its pixels at a display density, and a printer's dots
-// a pixel. The density is the printer's dots per inch / 96, so that a pixel is a dot, within
-// the densities the picture's built-in font has labels for, 1 to 3 (the range of
-// grafolin-render's --scale): beyond 3 the labels would stay that size while the picture grew,
-// so a finer printer gets the picture at 3 with its vectors scaled to the dots and its curve
-// computed at the dots; a coarser printer than 96 dots per inch, the picture at 1, scaled down.
-struct PrintedSize {
-  int width;
-  int height;
-  double density;
-  double dotsPerPixel;
-};
-
-// The picture's sides times the density, rounded half up, as grafolin-render's --scale makes
-// them.
-PrintedSize SizeAt(int resolution) {
-  const double largest = BuiltinFont::PixelSizes().back() / kDesignedLabelSize;
-  const double density = std::clamp(resolution / kDesignedDotsPerInch, 1.0, largest);
-  return {static_cast<int>(std::floor(kDesignedPictureWidth * density + 0.5)),
-          static_cast<int>(std::floor(kDesignedPictureHeight * density + 0.5)), density,
-          resolution / (kDesignedDotsPerInch * density)};
+// The printer's dots a designed pixel takes: the picture is drawn as the PDF draws it, in
+// designed pixels (1/96 inch), and its vectors scaled to the printer, so that its pens, labels
+// and caption have the PDF's physical size at every resolution.
+double DotsPerPixel(int resolution) {
+  return resolution / kDesignedDotsPerInch;
 }
 
 // Hears the drawing with the curve at as many points a pixel as the printer has dots.
@@ -58,14 +39,14 @@ class PrinterRecorder : public VectorRecorder {
   int curvePoints_;
 };
 
-// In the printer's dots, the picture's corner on a whole dot, so that where a pixel is a dot
-// the 1-pixel axes stay one dot wide.
+// In the printer's dots, the picture's corner on a whole dot, so that where a pixel is a whole
+// number of dots the strokes' edges lie between dots, as on the PDF's page.
 PlaceOnSheet Place(const QPageLayout& layout, int resolution, std::size_t captionLines) {
-  const PrintedSize size = SizeAt(resolution);
+  const double dots = DotsPerPixel(resolution);
   const QRect area = layout.paintRectPixels(resolution);
-  PlaceOnSheet place = PlaceOnPrintableArea(
-      size.width * size.dotsPerPixel, size.height * size.dotsPerPixel,
-      CaptionHeight(captionLines, size.density) * size.dotsPerPixel, area.width(), area.height());
+  PlaceOnSheet place =
+      PlaceOnPrintableArea(kDesignedPictureWidth * dots, kDesignedPictureHeight * dots,
+                           CaptionHeight(captionLines, 1) * dots, area.width(), area.height());
   place.left = std::round(place.left);
   return place;
 }
@@ -73,10 +54,10 @@ PlaceOnSheet Place(const QPageLayout& layout, int resolution, std::size_t captio
 // On a device whose painter starts at the corner of the printable area of `layout`.
 bool PaintPage(std::span<const GraphTexts> graphs, QPaintDevice& device, const QPageLayout& layout,
                int resolution) {
-  const PrintedSize size = SizeAt(resolution);
+  const double dots = DotsPerPixel(resolution);
   GraphDocument document(
-      size.width, size.height, size.density,
-      std::make_unique<PrinterRecorder>(size.width, size.height, size.dotsPerPixel));
+      kDesignedPictureWidth, kDesignedPictureHeight, 1,
+      std::make_unique<PrinterRecorder>(kDesignedPictureWidth, kDesignedPictureHeight, dots));
   // A graph a fault cut short is cut short again; the graphs after it are drawn as before.
   for (const GraphTexts& texts : graphs) document.Draw(texts);
 
@@ -84,9 +65,9 @@ bool PaintPage(std::span<const GraphTexts> graphs, QPaintDevice& device, const Q
   if (!painter.begin(&device)) return false;
   const PlaceOnSheet place = Place(layout, resolution, document.Caption().size());
   painter.translate(place.left, place.top);
-  painter.scale(place.factor * size.dotsPerPixel, place.factor * size.dotsPerPixel);
+  painter.scale(place.factor * dots, place.factor * dots);
   PaintVectors(painter, *document.Vectors());
-  PaintCaption(painter, document.Caption(), size.height, size.width, size.density);
+  PaintCaption(painter, document.Caption(), kDesignedPictureHeight, kDesignedPictureWidth, 1);
   return painter.end();
 }
 
@@ -117,11 +98,11 @@ bool PrintGraphs(std::span<const GraphTexts> graphs, QPrinter& printer) {
 }
 
 QRectF PictureOnPaper(const QPageLayout& layout, int resolution, std::size_t captionLines) {
-  const PrintedSize size = SizeAt(resolution);
   const PlaceOnSheet place = Place(layout, resolution, captionLines);
   const QPoint corner = layout.paintRectPixels(resolution).topLeft();
-  const double dots = place.factor * size.dotsPerPixel;
-  return {corner.x() + place.left, corner.y() + place.top, size.width * dots, size.height * dots};
+  const double dots = place.factor * DotsPerPixel(resolution);
+  return {corner.x() + place.left, corner.y() + place.top, kDesignedPictureWidth * dots,
+          kDesignedPictureHeight * dots};
 }
 
 }  // namespace grafolin

@@ -12,14 +12,13 @@ class QPrinter;
 
 namespace grafolin {
 
-// The window's print: the graphs since the last Clear, drawn again by the core at the
-// printer's resolution (display density = its dots per inch / 96, as grafolin-render's
-// --scale, so each of the picture's pixels is a printer's dot, within the densities 1 to 3
-// that the picture's font has labels for; past 3 the picture's vectors are scaled to the dots
-// and its curve computed at them), at the design's physical size where the paper allows and shrunk
-// to fit where not, at the top of the page, centred, with a caption under it of a line a graph in
-// the words of its description. The picture's strokes are painted as vectors and its labels as text
-// in DejaVu Sans, so a print to a PDF file keeps them as text.
+// The window's print: the graphs since the last Clear, drawn again by the core as the PDF draws
+// them, in the design's pixels at 96 dots per inch with the curve computed at the printer's
+// dots, and painted as vectors scaled to the printer, so that only its resolution tells paper
+// from the PDF: the same pens (0.26 and 0.79 mm), labels and caption. At the design's physical
+// size where the paper allows and shrunk to fit where not, at the top of the page, centred,
+// with a caption under it of a line a graph in the words of its description. The labels are
+// text in DejaVu Sans, so a print to a PDF file keeps them as text.
 //
 // A print to a PDF file is written as the window saves: to a new file that replaces the one
 // named only once it is whole. False when the printer or the file cannot be written.

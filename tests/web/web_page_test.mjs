@@ -585,7 +585,7 @@ describe('saving, copying and printing the picture', () => {
 
   test(
       'printed from the window and from a phone, the paper holds only the picture, drawn ' +
-          'again at 300 dpi, at its designed size or the paper\'s width, with its caption; ' +
+          'again at 288 dpi, at its designed size or the paper\'s width, with its caption; ' +
           'the screen\'s picture comes back after',
       async () => {
         const groups = [Object.values(START), ['3', '0.5', '-3', '3']];
@@ -612,11 +612,8 @@ describe('saving, copying and printing the picture', () => {
           const shown = await page.$eval('#obrazek', (canvas) => canvas.style.cssText);
 
           await page.emulateMediaType('print');
-          await page.waitForFunction(
-              () => document.getElementById('obrazek').width === Math.round(657 * 300 / 96));
-          assert.equal(
-              await page.$eval('#obrazek', (canvas) => canvas.height), Math.round(441 * 300 / 96),
-              what);
+          await page.waitForFunction(() => document.getElementById('obrazek').width === 657 * 3);
+          assert.equal(await page.$eval('#obrazek', (canvas) => canvas.height), 441 * 3, what);
           const {page: paper, text} = readPdf(await page.pdf({format: c.paper}), DPI);
           // Narrow paper wraps the caption's lines.
           const words = text.replace(/\s+/g, ' ');
@@ -638,12 +635,11 @@ describe('saving, copying and printing the picture', () => {
               Math.abs(axes.vertical.length - c.size.height) <= MM,
               `${what}: picture ${axes.vertical.length} dots high, expected ${c.size.height}`);
           if (c.paper === 'A4') {
-            // Drawn at the printer's dots, each axis is a 1-pixel line: one dot's worth of ink,
-            // spread over two dots at most where the paper's margin falls between dots. The
-            // screen's raster enlarged would give a line three dots wide.
+            // Each axis has the design's 1-pixel pen at 96 to the inch, 3.1 dots' worth of ink,
+            // spread over five dots at most where the paper's margin falls between dots.
             for (const [name, axis] of Object.entries(axes)) {
               assert.ok(
-                  axis.ink > 0.75 && axis.ink < 1.5 && axis.inked <= 2,
+                  Math.abs(axis.ink - DPI / 96) < DPI / 960 && axis.inked <= 5,
                   `${what}: the ${name} axis is ${axis.inked} dots across with ` +
                       `${axis.ink.toFixed(2)} dots of ink`);
             }

@@ -14,6 +14,7 @@
 
 #include "modal_watcher.h"
 #include "platform/number_text/decimal_separator.h"
+#include "printed_strokes.h"
 #include "render/embedded_fonts.h"
 #include "render/png_reading.h"
 #include "render/raster_match.h"
@@ -98,50 +99,55 @@ class PicturePrintTest : public testing::Test {
   TForm1 form_{about_};
 };
 
-// The page holds the renderer's picture of the same graphs at the same density, at the top of
-// the page and centred, at the design's physical size; the labels are vectors and text, so
-// poppler draws them on the renderer's pixels apart from the face, and the caption is under it.
-TEST_F(PicturePrintTest, PrintToAPdfFileIsTheRenderersPictureAtTheTopOfThePage) {
+// The page holds the renderer's PDF of the same graphs, at the top of the page and centred, at
+// the design's physical size: drawn by poppler at the printer's resolution, the picture is the
+// PDF's, labels included, and the caption is under it.
+TEST_F(PicturePrintTest, PrintToAPdfFileIsTheRenderersPdfAtTheTopOfThePage) {
   if (PopplerMissing()) GTEST_SKIP() << "needs poppler-utils (scripts/install-deps.sh)";
   PrintTo(dir_ / "print.pdf");
-  std::vector<std::string> render = {"--scale", std::to_string(kDensity), "--separator", ",",
-                                     "-o",      dir_ / "render.png"};
+  std::vector<std::string> render = {"--separator", ",", "-o", dir_ / "render.pdf"};
   render.insert(render.end(), std::begin(kFields), std::end(kFields));
   const ProcessRun rendered = RunProcess(GRAFOLIN_RENDER_PATH, render, dir_.Path());
   ASSERT_EQ(rendered.exitCode, 0) << rendered.errors;
-  const ProcessRun drawn = RunProcess(PDFTOPPM_PATH,
-                                      {"-png", "-singlefile", "-r", std::to_string(96 * kDensity),
-                                       dir_ / "print.pdf", dir_ / "page"},
-                                      dir_.Path());
-  ASSERT_EQ(drawn.exitCode, 0) << drawn.errors;
+  const int resolution = printer_.resolution();
+  for (const char* pdf : {"print", "render"}) {
+    const ProcessRun drawn = RunProcess(
+        PDFTOPPM_PATH,
+        {"-png", "-singlefile", "-r", std::to_string(resolution), dir_ / pdf + ".pdf", dir_ / pdf},
+        dir_.Path());
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.errors;
+  }
+  const auto page = ReadPng(ReadFile(dir_ / "print.png"));
+  const auto rendering = ReadPng(ReadFile(dir_ / "render.png"));
+  ASSERT_TRUE(page && rendering);
 
-  const auto raster = ReadPng(ReadFile(dir_ / "render.png"));
-  const auto page = ReadPng(ReadFile(dir_ / "page.png"));
-  ASSERT_TRUE(raster && page);
-  const QRectF area = PictureOnPaper(printer_.pageLayout(), printer_.resolution(), 2);
-  EXPECT_EQ(area.width(), raster->width) << "the physical size, 17.4 cm";
-  EXPECT_EQ(area.height(), raster->height);
-  const QRect paper = printer_.pageLayout().fullRectPixels(printer_.resolution());
+  const QRectF area = PictureOnPaper(printer_.pageLayout(), resolution, 2);
+  EXPECT_EQ(area.width(), 657 * kDensity) << "the physical size, 17.4 cm";
+  EXPECT_EQ(area.height(), 441 * kDensity);
+  const QRect paper = printer_.pageLayout().fullRectPixels(resolution);
   EXPECT_NEAR(area.center().x(), paper.center().x(), 1.0) << "centred";
-  EXPECT_EQ(area.top(), printer_.pageLayout().paintRectPixels(printer_.resolution()).top())
+  EXPECT_EQ(area.top(), printer_.pageLayout().paintRectPixels(resolution).top())
       << "at the top of the printable area";
 
-  PngPicture picture{raster->width, raster->height, false, {}};
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      picture.pixels.push_back(
-          page->Pixel(static_cast<int>(area.left()) + x, static_cast<int>(area.top()) + y));
+  // The PDF's page is its picture with the caption under it.
+  const auto pictureOf = [&](const PngPicture& from, int left, int top) {
+    PngPicture picture{657 * kDensity, 441 * kDensity, false, {}};
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x)
+        picture.pixels.push_back(from.Pixel(left + x, top + y));
     }
-  }
-  const std::vector<std::string> fields(std::begin(kFields), std::end(kFields));
-  const std::vector<Box> labels = LabelBoxes(fields, raster->width, raster->height, kDensity, ",");
-  EXPECT_EQ(DarkPixelsWithoutMatch(*raster, picture, labels), 0);
-  EXPECT_EQ(DarkPixelsWithoutMatch(picture, *raster, labels), 0);
+    return picture;
+  };
+  const PngPicture printed =
+      pictureOf(*page, static_cast<int>(area.left()), static_cast<int>(area.top()));
+  const PngPicture pdf = pictureOf(*rendering, 0, 0);
+  EXPECT_EQ(DarkPixelsWithoutMatch(pdf, printed, {}), 0);
+  EXPECT_EQ(DarkPixelsWithoutMatch(printed, pdf, {}), 0);
 }
 
-// At the test's density and at a 600-dot printer's, past the densities the picture's font has
-// sizes for: the labels are text in embedded DejaVu Sans at the window's label size on paper
-// (10 points, 13 pixels at 96 dots per inch), and the caption lines are text under the picture.
+// At the test's resolution and at a 600-dot printer's: the labels are text in embedded DejaVu Sans
+// at the window's label size on paper (10 points, 13 pixels at 96 dots per inch), and the caption
+// lines are text under the picture.
 TEST_F(PicturePrintTest, PrintToAPdfFileHasTheLabelsAndCaptionAsTextInEmbeddedDejaVuSans) {
   if (PopplerMissing()) GTEST_SKIP() << "needs poppler-utils (scripts/install-deps.sh)";
   for (const int resolution : {96 * kDensity, 600}) {
@@ -181,6 +187,44 @@ TEST_F(PicturePrintTest, PrintToAPdfFileHasTheLabelsAndCaptionAsTextInEmbeddedDe
           "Graf 2: y = a·x^n, n = 3, a = 0,5; x od -3 do 3, y od -13,5 do 13,5."})
       EXPECT_NE(text.find(line), std::string::npos) << "\"" << line << "\" in\n" << all.output;
   }
+}
+
+// On paper the pens are the design's, 1 and 3 pixels at 96 dots per inch (0.26 and 0.79 mm),
+// as in the PDF the window saves and the renderer writes: each printed to a file at 600 dots per
+// inch and rasterised at that resolution, within a tenth of each other.
+TEST_F(PicturePrintTest, PrintedStrokesAreAsWideAsThePdfs) {
+  if (PopplerMissing()) GTEST_SKIP() << "needs poppler-utils (scripts/install-deps.sh)";
+  constexpr int kPrinterDots = 600;
+  printer_.setResolution(kPrinterDots);
+  PrintTo(dir_ / "print.pdf");
+  std::vector<std::string> render = {"--separator", ",", "-o", dir_ / "render.pdf"};
+  render.insert(render.end(), std::begin(kFields), std::end(kFields));
+  const ProcessRun rendered = RunProcess(GRAFOLIN_RENDER_PATH, render, dir_.Path());
+  ASSERT_EQ(rendered.exitCode, 0) << rendered.errors;
+
+  // Each page's picture alone, without its caption.
+  const QRect printed = PictureOnPaper(printer_.pageLayout(), kPrinterDots, 2).toAlignedRect();
+  const QRect designed(0, 0, 657 * kPrinterDots / 96, 441 * kPrinterDots / 96);
+  const auto strokesOf = [&](const std::string& pdf, QRect area) -> std::optional<PrintedStrokes> {
+    const ProcessRun drawn = RunProcess(
+        PDFTOPPM_PATH,
+        {"-png", "-singlefile", "-r", std::to_string(kPrinterDots), "-x", std::to_string(area.x()),
+         "-y", std::to_string(area.y()), "-W", std::to_string(area.width()), "-H",
+         std::to_string(area.height()), dir_ / pdf, dir_ / "page"},
+        dir_.Path());
+    EXPECT_EQ(drawn.exitCode, 0) << drawn.errors;
+    const auto page = ReadPng(ReadFile(dir_ / "page.png"));
+    return page ? MeasurePrintedStrokes(*page) : std::nullopt;
+  };
+  const auto print = strokesOf("print.pdf", printed);
+  const auto pdf = strokesOf("render.pdf", designed);
+  ASSERT_TRUE(print && pdf);
+  // The design's pens at 600 dots per inch: 6.25 and 18.75 dots.
+  EXPECT_NEAR(pdf->verticalAxis, 6.25, 1);
+  EXPECT_NEAR(pdf->curve, 18.75, 2);
+  EXPECT_NEAR(print->verticalAxis, pdf->verticalAxis, pdf->verticalAxis / 10.0);
+  EXPECT_NEAR(print->horizontalAxis, pdf->horizontalAxis, pdf->horizontalAxis / 10.0);
+  EXPECT_NEAR(print->curve, pdf->curve, pdf->curve / 10.0);
 }
 
 // A print to a file that cannot be written says so, names the file, and leaves nothing behind.

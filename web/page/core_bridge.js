@@ -135,9 +135,9 @@ export class GraphCore {
   }
 
   // A new raster of this size and text scale, with the graphs drawn since the last Clear drawn
-  // on it again.
-  resizePicture(width, height, textScale) {
-    this.core.grafolin_resize_picture(width, height, textScale);
+  // on it again: for the screen, or for paper, where the pens keep the design's physical widths.
+  resizePicture(width, height, textScale, {onPaper = false} = {}) {
+    this.core.grafolin_resize_picture(width, height, textScale, onPaper ? 1 : 0);
   }
 
   // What the picture shows, in the window's words, after the last Draw or Clear.

@@ -173,13 +173,13 @@ function startMainWindow() {
     }
   });
 
-  // Printed, the picture is drawn again at its designed size on paper at 300 dpi, by the same
-  // core drawing as a resize, and drawn again for the screen afterwards. The print is made in
-  // the same task as beforeprint, so this is synchronous: a core still loading prints as the
-  // screen shows it.
+  // Printed, the picture is drawn again at its designed size on paper at 288 dpi, with the pens
+  // of paper, by the same core drawing as a resize, and drawn again for the screen afterwards.
+  // The print is made in the same task as beforeprint, so this is synchronous: a core still
+  // loading prints as the screen shows it.
   const drawPictureAt = (size) => {
     if (!loadedCore || !picture.isConnected) return;
-    loadedCore.resizePicture(size.width, size.height, size.ratio);
+    loadedCore.resizePicture(size.width, size.height, size.ratio, {onPaper: size.onPaper});
     picture.width = size.width;
     picture.height = size.height;
     showPicture(loadedCore);
@@ -193,6 +193,7 @@ function startMainWindow() {
           width: Math.round(designed.width * PRINT_DENSITY),
           height: Math.round(designed.height * PRINT_DENSITY),
           ratio: PRINT_DENSITY,
+          onPaper: true,
         });
       },
       () => {

@@ -4,8 +4,10 @@
 // it. The core draws the picture again for paper as printing starts, and for the screen once it
 // is over, so that print shows the graphs at the printer's resolution, not the screen's pixels.
 
-// 300 dots per inch, as the renderer's --scale counts: dots per CSS pixel.
-export const PRINT_DENSITY = 300 / 96;
+// Dots per CSS pixel on paper, as the renderer's --scale counts: 288 dots per inch, the finest
+// the picture's built-in font has labels for at the design's size, where the pens of paper are
+// whole dots, 3 and 9, the design's 1 and 3 pixels at 96 dots per inch as the PDF draws them.
+export const PRINT_DENSITY = 3;
 
 // drawForPrint and drawForScreen are called once each per printing. A print started by the
 // browser announces itself with beforeprint and afterprint; print media turned on without them

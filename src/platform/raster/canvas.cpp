@@ -9,11 +9,12 @@
 
 namespace grafolin {
 
-Canvas::Canvas(int width, int height, Color initialFontColor, double textScale)
+Canvas::Canvas(int width, int height, Color initialFontColor, double textScale, Medium medium)
     : width_(width),
       height_(height),
       indices_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0),
       textScale_(textScale),
+      medium_(medium),
       fontColor_(initialFontColor),
       changed_{0, height} {}
 
@@ -58,6 +59,11 @@ std::optional<std::uint8_t> Canvas::LookUpInk(Color color) {
 const BuiltinFont& Canvas::Font() const {
   const double pixels = fontSize_ * 96.0 / 72.0 * textScale_;
   return BuiltinFont::Nearest(static_cast<int>(std::lround(pixels)));
+}
+
+int Canvas::ScaledStroke(int designed) const {
+  if (medium_ == Medium::kScreen) return designed;
+  return std::max(1, static_cast<int>(std::lround(designed * textScale_)));
 }
 
 // A wide pen is a square of penWidth pixels centred on each pixel of the line's path, so a

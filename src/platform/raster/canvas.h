@@ -16,6 +16,11 @@ namespace grafolin {
 
 class BuiltinFont;
 
+// Where a picture is seen, which decides its pens: on a screen they stay 1 and 3 pixels at any
+// density, as the design draws them; on paper they grow with the text, so that they keep the
+// widths the design gives them at 96 dots per inch, as the PDF's do.
+enum class Medium { kScreen, kPaper };
+
 // A raster with a pen, a font, a brush and a current position, drawn on in pixel coordinates
 // with the origin at the top left and rows growing downwards; whatever falls outside the
 // raster is clipped. The pen is always black and solid.
@@ -23,8 +28,9 @@ class Canvas {
  public:
   // The raster starts white; text starts 8 points high in the given colour. Text is set for
   // 96 dots per inch times textScale, so a display of higher density gets larger labels while
-  // the pens stay 1 and 3 pixels wide.
-  Canvas(int width, int height, Color initialFontColor, double textScale = 1.0);
+  // the pens stay 1 and 3 pixels wide; on paper the pens are scaled with the text.
+  Canvas(int width, int height, Color initialFontColor, double textScale = 1.0,
+         Medium medium = Medium::kScreen);
 
   // The raster, row after row, Stride() pixels apart: a byte a pixel, its index in Palette(),
   // as long as the picture has at most 256 colours (every picture the program's faces draw).
@@ -52,7 +58,8 @@ class Canvas {
   };
   RowSpan TakeChangedRows();
 
-  void SetPenWidth(int width) { penWidth_ = width; }
+  // width in designed pixels; PenWidth() is the pen's width in the raster's pixels.
+  void SetPenWidth(int width) { penWidth_ = ScaledStroke(width); }
   int PenWidth() const { return penWidth_; }
   void SetFontSize(int points) { fontSize_ = points; }
   int FontSize() const { return fontSize_; }
@@ -63,6 +70,9 @@ class Canvas {
   Point PenPos() const { return penPos_; }
   // Display pixels per designed pixel: what the text sizes are scaled by.
   double TextScale() const { return textScale_; }
+  // A length of a stroke in designed pixels (a pen's width, a tick's reach) in the raster's
+  // pixels: as it is on a screen, scaled with the text on paper, and never below one.
+  int ScaledStroke(int designed) const;
   // The font text is drawn in now.
   const BuiltinFont& Font() const;
 
@@ -113,6 +123,7 @@ class Canvas {
   std::vector<Color> direct_;
   mutable std::vector<std::uint32_t> colorCopy_;
   double textScale_;
+  Medium medium_;
   int penWidth_ = 1;
   int fontSize_ = 8;
   Color fontColor_;

@@ -11,8 +11,13 @@ namespace grafolin {
 // picture's size the first time its canvas is asked for and then kept for good.
 class Picture {
  public:
-  Picture(int width, int height, Color windowTextColor = kBlack, double textScale = 1.0)
-      : width_(width), height_(height), windowTextColor_(windowTextColor), textScale_(textScale) {}
+  Picture(int width, int height, Color windowTextColor = kBlack, double textScale = 1.0,
+          Medium medium = Medium::kScreen)
+      : width_(width),
+        height_(height),
+        windowTextColor_(windowTextColor),
+        textScale_(textScale),
+        medium_(medium) {}
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -22,7 +27,7 @@ class Picture {
   bool HasRaster() const { return canvas_.has_value(); }
   Canvas& GetCanvas() {
     if (!canvas_) {
-      canvas_.emplace(width_, height_, windowTextColor_, textScale_);
+      canvas_.emplace(width_, height_, windowTextColor_, textScale_, medium_);
       canvas_->SetRecorder(recorder_);
     }
     return *canvas_;
@@ -38,6 +43,7 @@ class Picture {
   int height_;
   Color windowTextColor_;
   double textScale_;
+  Medium medium_;
   bool visible_ = true;
   std::optional<Canvas> canvas_;
   CanvasRecorder* recorder_ = nullptr;
