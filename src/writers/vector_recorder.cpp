@@ -63,17 +63,19 @@ void VectorRecorder::Line(Point from, Point to, int penWidth) {
 
 void VectorRecorder::Text(Point topLeft, int width, int height, std::string_view text,
                           int pixelSize, Color textColor, Color boxColor) {
-  labelsShown_.push_back(operations_.size());
-  operations_.emplace_back(
-      Label{topLeft, width, height, std::string(text), pixelSize, textColor, boxColor});
+  const Label label{topLeft, width, height, std::string(text), pixelSize, textColor, boxColor};
+  // One that lies wholly outside the picture shows nothing a box could cover.
+  const Box shown = ShownBox(label, width_, height_);
+  if (shown.right > shown.left && shown.bottom > shown.top)
+    labelsShown_.push_back(operations_.size());
+  operations_.emplace_back(label);
 }
 
 void VectorRecorder::Fill(int left, int top, int right, int bottom, Color color) {
   std::erase_if(labelsShown_, [&](std::size_t at) {
     const Label& label = std::get<Label>(operations_[at]);
     const Box shown = ShownBox(label, width_, height_);
-    if (shown.right <= shown.left || shown.bottom <= shown.top || shown.left < left ||
-        shown.top < top || shown.right > right || shown.bottom > bottom)
+    if (shown.left < left || shown.top < top || shown.right > right || shown.bottom > bottom)
       return false;
     operations_[at] = shown;
     return true;

@@ -52,8 +52,8 @@ class VectorRecorder : public CanvasRecorder {
   void Line(Point from, Point to, int penWidth) override;
   void Text(Point topLeft, int width, int height, std::string_view text, int pixelSize,
             Color textColor, Color boxColor) override;
-  // A label whose part within the picture the box covers whole keeps its box and loses its
-  // text, which would otherwise still be read and selected in the file under the box.
+  // A label that the box covers wholly, as far as it lies within the picture, keeps its box
+  // and loses its text: under the box it would still be read and selected in the file.
   void Fill(int left, int top, int right, int bottom, Color color) override;
   void Curve(const std::vector<FinePoint>& points, int penWidth) override;
   // Forgets everything drawn so far: the picture starts white again.
@@ -71,7 +71,8 @@ class VectorRecorder : public CanvasRecorder {
   int width_;
   int height_;
   std::vector<Operation> operations_;
-  // Where in operations_ the labels are that no box has covered yet.
+  // Where in operations_ the labels are that show within the picture and that no box has
+  // covered yet: a graph's labels, until the next graph's cover them.
   std::vector<std::size_t> labelsShown_;
 };
 
