@@ -93,6 +93,44 @@ TEST(CanvasTest, ChangedRowsAreThoseDrawnOnSinceTheLastTake) {
   EXPECT_EQ(take(), std::pair(0, 0));
 }
 
+// CoverTexts whitens the box of every text since the last Clear, with the glyph pixels that
+// stray out of it ("J" reaches a column left of its cell), and nothing else.
+TEST(CanvasTest, CoverTextsWhitensEveryTextSinceTheLastClear) {
+  constexpr Color kRed = RgbColor(255, 0, 0);
+  Canvas canvas(60, 40, kRed);
+  canvas.SetFontSize(10);
+  canvas.TextOut(30, 20, "1234");
+  canvas.Clear();
+  canvas.TextOut(5, 4, "1");
+  canvas.TextOut(5, 4, "10");  // a wider text over it: the one box is kept
+  canvas.TextOut(40, 4, "J");
+  canvas.TextOut(-3, 20, "7");  // cut at the edge
+  ASSERT_LT(Ink(canvas, {30, 0, 30, 20}, kRed).left, 40) << "J's ink strays left of its cell";
+  canvas.MoveTo(0, 10);
+  canvas.LineTo(60, 10);  // crosses the first box
+
+  struct Fills : CanvasRecorder {
+    void Line(Point, Point, int) override {}
+    void Text(Point, int, int, std::string_view, int, Color, Color) override {}
+    void Fill(int left, int top, int right, int bottom, Color) override {
+      boxes.push_back({left, top, right - left, bottom - top});
+    }
+    void Clear() override {}
+    std::vector<PixelRect> boxes;
+  } fills;
+  canvas.SetRecorder(&fills);
+  canvas.CoverTexts();
+  const BuiltinFont& font = canvas.Font();
+  const int cell = font.CellHeight();
+  EXPECT_EQ(fills.boxes, (std::vector<PixelRect>{{5, 4, font.TextWidth("10"), cell},
+                                                 {39, 4, 1 + font.TextWidth("J"), cell},
+                                                 {0, 20, font.TextWidth("7") - 3, cell}}));
+  EXPECT_TRUE(Ink(canvas, WholeRaster(canvas), kRed).Empty());
+  EXPECT_EQ(canvas.Pixel(4, 10), kBlack);
+  EXPECT_NE(canvas.Pixel(5, 10), kBlack);
+  EXPECT_EQ(canvas.Pixel(59, 10), kBlack);
+}
+
 TEST(CanvasTest, FillRectLeavesOutRightColumnAndBottomRow) {
   Canvas canvas(6, 6, kBlack);
   canvas.SetPenWidth(3);

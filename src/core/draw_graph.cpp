@@ -144,6 +144,10 @@ void DrawGraph(const GraphInput& g, int W, int H, Picture& picture) {
   picture.SetVisible(true);
   Canvas& canvas = picture.GetCanvas();
   canvas.SetFontSize(10);
+  // A shorter label over a longer earlier one would leave the earlier one's last digits beside
+  // it, reading as a number no graph has. Every earlier label's box is whitened before any new
+  // label is drawn, so that none of this graph's own labels is whitened with them.
+  canvas.CoverTexts();
   DrawLabels(canvas, g, Ymin, Ymax, W, H);
 
   canvas.SetFontSize(10);

@@ -19,6 +19,17 @@ bool GoesStraightOn(Point a, Point b, Point c) {
   return abx * bcy == aby * bcx && abx * bcx + aby * bcy > 0;
 }
 
+// The part of a label's box that lies within a picture of width x height, in its box colour.
+VectorRecorder::Box ShownBox(const VectorRecorder::Label& label, int width, int height) {
+  const auto clipped = [](long long at, int size) {
+    return static_cast<int>(std::clamp<long long>(at, 0, size));
+  };
+  const Point corner = label.topLeft;
+  return {clipped(corner.x, width), clipped(corner.y, height),
+          clipped(static_cast<long long>(corner.x) + label.width, width),
+          clipped(static_cast<long long>(corner.y) + label.height, height), label.boxColor};
+}
+
 }  // namespace
 
 FinePoint VectorRecorder::Stroke::End() const {
@@ -52,11 +63,23 @@ void VectorRecorder::Line(Point from, Point to, int penWidth) {
 
 void VectorRecorder::Text(Point topLeft, int width, int height, std::string_view text,
                           int pixelSize, Color textColor, Color boxColor) {
-  operations_.emplace_back(
-      Label{topLeft, width, height, std::string(text), pixelSize, textColor, boxColor});
+  const Label label{topLeft, width, height, std::string(text), pixelSize, textColor, boxColor};
+  // One that lies wholly outside the picture shows nothing a box could cover.
+  const Box shown = ShownBox(label, width_, height_);
+  if (shown.right > shown.left && shown.bottom > shown.top)
+    labelsShown_.push_back(operations_.size());
+  operations_.emplace_back(label);
 }
 
 void VectorRecorder::Fill(int left, int top, int right, int bottom, Color color) {
+  std::erase_if(labelsShown_, [&](std::size_t at) {
+    const Label& label = std::get<Label>(operations_[at]);
+    const Box shown = ShownBox(label, width_, height_);
+    if (shown.left < left || shown.top < top || shown.right > right || shown.bottom > bottom)
+      return false;
+    operations_[at] = shown;
+    return true;
+  });
   operations_.emplace_back(Box{left, top, right, bottom, color});
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <variant>
 #include <vector>
@@ -51,10 +52,15 @@ class VectorRecorder : public CanvasRecorder {
   void Line(Point from, Point to, int penWidth) override;
   void Text(Point topLeft, int width, int height, std::string_view text, int pixelSize,
             Color textColor, Color boxColor) override;
+  // A label that the box covers wholly, as far as it lies within the picture, keeps its box
+  // and loses its text: under the box it would still be read and selected in the file.
   void Fill(int left, int top, int right, int bottom, Color color) override;
   void Curve(const std::vector<FinePoint>& points, int penWidth) override;
   // Forgets everything drawn so far: the picture starts white again.
-  void Clear() override { operations_.clear(); }
+  void Clear() override {
+    operations_.clear();
+    labelsShown_.clear();
+  }
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -65,6 +71,9 @@ class VectorRecorder : public CanvasRecorder {
   int width_;
   int height_;
   std::vector<Operation> operations_;
+  // Where in operations_ the labels are that show within the picture and that no box has
+  // covered yet: a graph's labels, until the next graph's cover them.
+  std::vector<std::size_t> labelsShown_;
 };
 
 }  // namespace grafolin

@@ -97,8 +97,7 @@ TEST(PdfOutputTest, LabelsAndCaptionAreTextInEmbeddedDejaVuSans) {
       {"two graphs with a comma at twice the density",
        {"--separator", ",", "--scale", "2"},
        {"2", "1.5", "-2.5", "2.5", "3", "-0.5", "-2.5", "2.5"},
-       {"-2.5", "2.5", "-9,375", "9,375", "0", "x", "y",  //
-        "-2.5", "2.5", "-7,8125", "7,8125", "0", "x", "y"},
+       {"-2.5", "2.5", "-7,8125", "7,8125", "0", "x", "y"},
        {"Graf 1: y = a·x^n, n = 2, a = 1,5; x od -2.5 do 2.5, y od -9,375 do 9,375.",
         "Graf 2: y = a·x^n, n = 3, a = -0,5; x od -2.5 do 2.5, y od -7,8125 do 7,8125."}},
   };
@@ -109,8 +108,8 @@ TEST(PdfOutputTest, LabelsAndCaptionAreTextInEmbeddedDejaVuSans) {
 
     ASSERT_NO_FATAL_FAILURE(ExpectOnlyEmbeddedDejaVuSans(dir / "g.pdf", dir.Path()));
 
-    // The picture's area alone, in its pixels, holds the labels; poppler reads a text drawn
-    // again at the same place once, as a reader sees it.
+    // The picture's area alone, in its pixels, holds the labels: a graph's cover those of the
+    // graphs before it, whose ranges only the caption tells.
     const int scale = c.options.size() > 2 ? 2 : 1;
     const ProcessRun picture = RunProcess(
         PDFTOTEXT_PATH,

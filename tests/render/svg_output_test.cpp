@@ -94,12 +94,12 @@ TEST(SvgOutputTest, LabelsHoldTheTextsTheRasterShows) {
        {"--separator", ","},
        {"2", "1.5", "-2.5", "2.5"},
        {"-2.5", "2.5", "-9,375", "9,375", "0", "x", "y"}},
-      // "<" as the separator is markup, and the long labels move in from the right edge.
+      // "<" as the separator is markup, and the long labels move in from the right edge; the
+      // second graph's labels cover the first's, whose texts are gone.
       {"two graphs at twice the density",
        {"--scale", "2", "--size", "300x200", "--separator", "<"},
        {"3", "-0.5", "-3", "3", "1", "123456789012345678", "-1", "1"},
-       {"-3", "3", "-13<5", "13<5", "0", "x", "y",  //
-        "-1", "1", "-1<23456789012346E17", "1<23456789012346E17", "0", "x", "y"}},
+       {"-1", "1", "-1<23456789012346E17", "1<23456789012346E17", "0", "x", "y"}},
   };
   ScratchDirectory dir;
   for (const auto& c : cases) {

@@ -117,6 +117,35 @@ TEST(SvgRecorderTest, ClearLeavesAWhitePicture) {
   EXPECT_EQ(cleared.str(), blank.str());
 }
 
+// A fill over the whole part of a label that lies in the picture takes its text, which would
+// otherwise still be read and selected in the file under the fill; the box stays.
+TEST(SvgRecorderTest, AFillOverALabelTakesItsText) {
+  const struct {
+    const char* name;
+    Point corner;
+    int left, top, right, bottom;
+    bool textKept;
+    const char* box;
+  } cases[] = {
+      {"its box", {2, 3}, 2, 3, 12, 18, false, "x=\"2\" y=\"3\" width=\"10\" height=\"15\""},
+      {"all of it and more", {2, 3}, 0, 0, 40, 30, false, "x=\"2\" y=\"3\" width=\"10\""},
+      {"all but a column", {2, 3}, 3, 3, 12, 18, true, "x=\"2\" y=\"3\" width=\"10\""},
+      {"its part in the picture", {35, 3}, 35, 3, 40, 18, false, "x=\"35\" y=\"3\" width=\"5\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SvgRecorder svg(40, 30);
+    svg.Text({20, 10}, 10, 15, "before the clear", 13, kBlack, kWhite);
+    svg.Clear();
+    svg.Text(c.corner, 10, 15, "13.5", 13, kBlack, kWhite);
+    svg.Fill(c.left, c.top, c.right, c.bottom, kWhite);
+    std::ostringstream out;
+    ASSERT_TRUE(svg.Write(out));
+    EXPECT_EQ(out.str().find("13.5") != std::string::npos, c.textKept) << out.str();
+    EXPECT_NE(out.str().find(c.box), std::string::npos) << out.str();
+  }
+}
+
 // A canvas that is cleared tells its recorder, so a cleared window's drawings do not pile up
 // behind the white; a fill, even a white one over everything, is only a fill.
 TEST(SvgRecorderTest, CanvasClearDropsTheVectorsBehindIt) {

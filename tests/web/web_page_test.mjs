@@ -334,13 +334,20 @@ describe('the picture', () => {
         }
       });
 
-  test('graphs are drawn over one another', async () => {
+  test('graphs are drawn over one another, each label over the earlier ones', async () => {
     const {page, errors} = await freshPage();
     await page.click('#Button1');
     await setFields(page, {n: '3', a: '0.5'});
     await page.click('#Button1');
-    const expected = renderedPicture(renderer, [Object.values(START), ['3', '0.5', '-3', '3']]);
-    assertSamePicture(await canvasPicture(page), expected, 'second graph over the first');
+    const groups = [Object.values(START), ['3', '0.5', '-3', '3']];
+    assertSamePicture(
+        await canvasPicture(page), renderedPicture(renderer, groups), 'a second graph');
+    // "9" over "13.5", of which no digit stays beside it.
+    await setFields(page, {n: '2', a: '-1'});
+    await page.click('#Button1');
+    groups.push(['2', '-1', '-3', '3']);
+    assertSamePicture(
+        await canvasPicture(page), renderedPicture(renderer, groups), 'a shorter label');
     assert.deepEqual(errors, []);
     await page.close();
   });
@@ -1357,9 +1364,11 @@ describe('phones, offline, accessibility and policy', () => {
         const {page, errors} = await openPage(browser);
         await onPhone(page, PORTRAIT_PHONE);
         await loadPage(page, site.url);
-        const groups = [Object.values(START), ['3', '0.5', '-3', '3']];
+        const groups = [Object.values(START), ['3', '0.5', '-3', '3'], ['2', '-1', '-3', '3']];
         await page.click('#Button1');
         await setFields(page, {n: '3', a: '0.5'});
+        await page.click('#Button1');
+        await setFields(page, {n: '2', a: '-1'});
         await page.click('#Button1');
         let size = null;
         for (const phone of [PORTRAIT_PHONE, LANDSCAPE_PHONE]) {

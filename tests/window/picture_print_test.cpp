@@ -171,7 +171,8 @@ TEST_F(PicturePrintTest, PrintToAPdfFileHasTheLabelsAndCaptionAsTextInEmbeddedDe
       EXPECT_NEAR(word.box.height(), labelHeight, labelHeight / 50) << word.text;
       if (QRectF(area).contains(word.box.center())) found.push_back(word.text);
     }
-    std::vector<std::string> expected = {"-3", "3", "-9", "9", "-13,5", "13,5", "0", "x", "y"};
+    // The second graph's labels cover the first's, whose range is read in the caption only.
+    std::vector<std::string> expected = {"-3", "3", "-13,5", "13,5", "0", "x", "y"};
     for (std::vector<std::string>* words : {&found, &expected}) {
       std::sort(words->begin(), words->end());
       words->erase(std::unique(words->begin(), words->end()), words->end());

@@ -144,7 +144,40 @@ void Canvas::TextOut(int x, int y, std::string_view s) {
   } else {
     font.Draw(direct_.data(), width_, height_, Stride(), x, y, s, fontColor_);
   }
+  // Every glyph lies within its cell's rows, but a few reach out of its columns.
+  const BuiltinFont::InkBox inked = font.InkBounds(s);
+  long long left = x;
+  long long right = static_cast<long long>(x) + width;
+  if (inked.right > inked.left) {
+    left = std::min(left, left + inked.left);
+    right = std::max(right, static_cast<long long>(x) + inked.right);
+  }
+  RememberTextBox(left, y, right, static_cast<long long>(y) + height);
   penPos_ = {x + width, y};
+}
+
+void Canvas::RememberTextBox(long long left, long long top, long long right, long long bottom) {
+  const auto column = [this](long long x) {
+    return static_cast<int>(std::clamp<long long>(x, 0, width_));
+  };
+  const auto row = [this](long long y) {
+    return static_cast<int>(std::clamp<long long>(y, 0, height_));
+  };
+  const TextBox box{column(left), row(top), column(right), row(bottom)};
+  if (box.right <= box.left || box.bottom <= box.top) return;
+  const auto within = [](const TextBox& inner, const TextBox& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+  };
+  if (std::any_of(textBoxes_.begin(), textBoxes_.end(),
+                  [&](const TextBox& kept) { return within(box, kept); }))
+    return;
+  std::erase_if(textBoxes_, [&](const TextBox& kept) { return within(kept, box); });
+  textBoxes_.push_back(box);
+}
+
+void Canvas::CoverTexts() {
+  for (const TextBox& box : textBoxes_) FillRect(box.left, box.top, box.right, box.bottom);
 }
 
 void Canvas::FillRect(int left, int top, int right, int bottom) {
@@ -154,6 +187,7 @@ void Canvas::FillRect(int left, int top, int right, int bottom) {
 
 void Canvas::Clear() {
   brushColor_ = kWhite;
+  textBoxes_.clear();
   if (recorder_ != nullptr) recorder_->Clear();
   FillClipped(0, 0, width_, height_, kWhite);
 }

@@ -85,12 +85,16 @@ class Canvas {
   // LineTo calls marks every pixel once, then moves the current position there.
   void LineTo(int x, int y);
   // Draws s (UTF-8) with the top-left corner of its text cell at (x, y) on an opaque box in
-  // the brush colour, then moves the current position to the end of the text.
+  // the brush colour, then moves the current position to the end of the text. The box, with
+  // any glyph that strays out of it, is remembered until the next Clear.
   void TextOut(int x, int y, std::string_view s);
+  // Fills the box of every text drawn since the last Clear with the brush colour, so that the
+  // texts drawn next show nothing of the earlier ones beside them.
+  void CoverTexts();
   // Fills the rectangle with the brush colour; its right column and bottom row are left out.
   void FillRect(int left, int top, int right, int bottom);
   // Whitens the whole raster with a white brush, which stays, so the picture starts afresh;
-  // the recorder is told that nothing drawn before shows any more.
+  // the recorder is told that nothing drawn before shows any more, and no text is remembered.
   void Clear();
 
  private:
@@ -111,6 +115,7 @@ class Canvas {
   }
   std::optional<std::uint8_t> LookUpInk(Color color);
   void MarkChanged(int firstRow, int endRow);
+  void RememberTextBox(long long left, long long top, long long right, long long bottom);
 
   int width_;
   int height_;
@@ -130,6 +135,12 @@ class Canvas {
   Color brushColor_ = kWhite;
   Point penPos_;
   CanvasRecorder* recorder_ = nullptr;
+  // Where the texts since the last Clear lie within the raster, right column and bottom row
+  // left out; a box inside another is not kept, so a picture's many graphs keep a few boxes.
+  struct TextBox {
+    int left, top, right, bottom;
+  };
+  std::vector<TextBox> textBoxes_;
   // No row, as a span that any row drawn on widens, so that marking needs no test for it.
   static constexpr RowSpan kNoRows{INT_MAX, INT_MIN};
   RowSpan changed_;
