@@ -71,13 +71,14 @@ class WaylandEndToEndTest : public ProgramTest, public testing::WithParamInterfa
     return QImage(path).convertToFormat(QImage::Format_RGB32);
   }
 
-  // How often the protocol log shows a line that matches: what the program asked of the
-  // compositor and what it was told, in the order it happened.
+  // The program's protocol log: what it asked of the compositor and what it was told, in the
+  // order it happened.
   QString Log() const {
     QFile file(log_);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(file.readAll());
   }
+  // How often the log shows a line that matches.
   int LogCount(const QRegularExpression& pattern) const {
     int count = 0;
     for (auto match = pattern.globalMatch(Log()); match.hasNext(); match.next()) ++count;
