@@ -52,10 +52,13 @@ class WaylandEndToEndTest : public ProgramTest, public testing::WithParamInterfa
     for (const char* tool : {"Xvfb", "weston", "xdotool", "import", "wl-paste"}) {
       if (!Installed(tool)) GTEST_SKIP() << tool << " is not installed (make deps installs it)";
     }
-    session_.emplace(GetParam());
+    session_.emplace(GetParam(), OutputSize());
     ASSERT_TRUE(session_->Started()) << "Weston did not start";
     keyDelayMs_ = 60;
   }
+
+  // In logical pixels.
+  virtual QSize OutputSize() const { return QSize(1024, 768); }
 
   const XSession& Display() const override { return session_->X(); }
 
@@ -68,15 +71,17 @@ class WaylandEndToEndTest : public ProgramTest, public testing::WithParamInterfa
     return QImage(path).convertToFormat(QImage::Format_RGB32);
   }
 
-  // How often the protocol log shows a line that matches: what the program asked of the
-  // compositor and what it was told, in the order it happened.
-  int LogCount(const QRegularExpression& pattern) const {
+  // The program's protocol log: what it asked of the compositor and what it was told, in the
+  // order it happened.
+  QString Log() const {
     QFile file(log_);
-    if (!file.open(QIODevice::ReadOnly)) return 0;
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+  }
+  // How often the log shows a line that matches.
+  int LogCount(const QRegularExpression& pattern) const {
     int count = 0;
-    for (auto match = pattern.globalMatch(QString::fromUtf8(file.readAll())); match.hasNext();
-         match.next())
-      ++count;
+    for (auto match = pattern.globalMatch(Log()); match.hasNext(); match.next()) ++count;
     return count;
   }
   int Titled(const QString& title) const {
@@ -200,6 +205,38 @@ TEST_P(WaylandEndToEndTest, DrawCopyAndEveryBoxBelongsToTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtScale, WaylandEndToEndTest, testing::Values(1, 2));
+
+// An output smaller than the design, under Qt's own decorations, whose title bar is taller than
+// the design's frame: the program knows them as the window is shown, before its first picture.
+class WaylandSmallOutputTest : public WaylandEndToEndTest {
+ protected:
+  QSize OutputSize() const override { return QSize(640, 480); }
+};
+
+// Every size the window gives the compositor, decorations included, fits the output: it opens
+// within it and does not jump from a larger first picture.
+TEST_P(WaylandSmallOutputTest, TheWindowAndItsDecorationsFitTheOutputFromTheFirstPicture) {
+  log_ = dir_.filePath(QStringLiteral("wayland.log"));
+  QProcessEnvironment environment = session_->Environment();
+  environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("1"));
+  program_.setStandardErrorFile(log_);
+  ASSERT_TRUE(StartProgram(environment));
+  static const QRegularExpression geometry(
+      R"re(-> xdg_surface@\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\))re");
+  QString log;
+  ASSERT_TRUE(WaitUntil([&] {
+    log = Log();
+    const qsizetype first = log.indexOf(geometry);
+    return first >= 0 && log.indexOf(QStringLiteral("attach(wl_buffer"), first) >= 0;
+  })) << "the window showed nothing";
+  for (auto match = geometry.globalMatch(log); match.hasNext();) {
+    const QRegularExpressionMatch size = match.next();
+    EXPECT_LE(size.captured(1).toInt(), OutputSize().width()) << size.captured(0).toStdString();
+    EXPECT_LE(size.captured(2).toInt(), OutputSize().height()) << size.captured(0).toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtScale, WaylandSmallOutputTest, testing::Values(1, 2));
 
 }  // namespace
 }  // namespace grafolin

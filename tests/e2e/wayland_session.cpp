@@ -9,13 +9,12 @@ namespace grafolin {
 
 namespace {
 
-constexpr int kWidth = 1024, kHeight = 768;
 const char* const kSocket = "grafolin-test";
 
 }  // namespace
 
-WaylandSession::WaylandSession(int scale) {
-  x_.emplace(QSize(kWidth * scale, kHeight * scale));
+WaylandSession::WaylandSession(int scale, QSize size) {
+  x_.emplace(size * scale);
   if (!x_->Started() || !runtimeDir_.isValid()) return;
   // Weston wants its runtime directory private to the user.
   QFile::setPermissions(runtimeDir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -36,8 +35,8 @@ WaylandSession::WaylandSession(int scale) {
       QStringLiteral("weston"),
       {"--backend=x11-backend.so", "--use-pixman", "--debug", "--idle-time=0",
        QStringLiteral("--config=%1").arg(config), QStringLiteral("--socket=%1").arg(kSocket),
-       QStringLiteral("--width=%1").arg(kWidth), QStringLiteral("--height=%1").arg(kHeight),
-       QStringLiteral("--scale=%1").arg(scale)});
+       QStringLiteral("--width=%1").arg(size.width()),
+       QStringLiteral("--height=%1").arg(size.height()), QStringLiteral("--scale=%1").arg(scale)});
   if (!compositor_.waitForStarted(10000)) return;
   const QString socket = runtimeDir_.filePath(QString::fromLatin1(kSocket));
   // The desktop shell's panel and background come up a moment after the socket, over the

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QSize>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -12,10 +13,11 @@ namespace grafolin {
 // A private Wayland desktop for one test: Weston on its X11 backend, as a window filling a
 // private X server, so that xdotool's keys and clicks on that window reach Weston's seat and
 // a screenshot of the X screen shows what Weston composed. Scale is Weston's output scale,
-// which Qt's Wayland plugin takes as its device pixel ratio.
+// which Qt's Wayland plugin takes as its device pixel ratio; size is the output's in logical
+// pixels.
 class WaylandSession {
  public:
-  explicit WaylandSession(int scale);
+  explicit WaylandSession(int scale, QSize size = QSize(1024, 768));
   ~WaylandSession();
 
   bool Started() const { return started_; }

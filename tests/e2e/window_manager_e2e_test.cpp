@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QMargins>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cctype>
 #include <optional>
+#include <ostream>
+#include <string>
 
 #include "program_test.h"
 #include "wait_until.h"
@@ -18,15 +23,17 @@ namespace {
 class WindowManagerEndToEndTest : public ProgramTest {
  protected:
   void SetUp() override {
-    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "import"}) {
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import"}) {
       if (!Installed(tool)) GTEST_SKIP() << tool << " is not installed (make deps installs it)";
     }
     session_.emplace(ScreenSize());
     ASSERT_TRUE(session_->Started()) << "Xvfb did not start";
-    ASSERT_TRUE(session_->StartWindowManager()) << "openbox did not start";
+    ASSERT_TRUE(session_->StartWindowManager(WindowManagerConfig())) << "openbox did not start";
   }
 
   virtual QSize ScreenSize() const { return QSize(1024, 768); }
+  // openbox's own settings where empty.
+  virtual QString WindowManagerConfig() { return {}; }
 
   const XSession& Display() const override { return *session_; }
 
@@ -44,23 +51,32 @@ class WindowManagerEndToEndTest : public ProgramTest {
     });
   }
 
-  // The window's frame as the window manager placed it: its client area, by xdotool, grown by
-  // the frame's extents the window manager announces.
-  QRect Frame(const QString& window) {
-    const QString geometry = Tool({"getwindowgeometry", "--shell", window});
-    const auto value = [&](const char* name) {
-      return QRegularExpression(QStringLiteral("%1=(\\d+)").arg(name))
-          .match(geometry)
+  // Where the window manager put the window: its client area on the screen, and that area grown
+  // by the frame's extents the window manager announces; none until it has announced them. The
+  // corner is xwininfo's: xdotool's getwindowgeometry adds the client's offset within its frame
+  // to it once more, so that a client at 0,0 under a title bar above the screen looked framed
+  // from 0,0.
+  struct Placed {
+    QRect client;
+    QRect frame;
+  };
+  std::optional<Placed> Placement(const QString& window) {
+    const QString info = session_->Run(QStringLiteral("xwininfo"), {"-id", window});
+    const auto value = [&](const char* label) {
+      return QRegularExpression(QStringLiteral("%1:\\s+(-?\\d+)").arg(label))
+          .match(info)
           .captured(1)
           .toInt();
     };
-    const QRect client(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+    const QRect client(value("Absolute upper-left X"), value("Absolute upper-left Y"),
+                       value("Width"), value("Height"));
     const QRegularExpressionMatch extents =
         QRegularExpression(R"((\d+), (\d+), (\d+), (\d+))")
             .match(session_->Run(QStringLiteral("xprop"), {"-id", window, "_NET_FRAME_EXTENTS"}));
-    if (!extents.hasMatch()) return client;
-    return client.marginsAdded(QMargins(extents.captured(1).toInt(), extents.captured(3).toInt(),
-                                        extents.captured(2).toInt(), extents.captured(4).toInt()));
+    if (!extents.hasMatch()) return std::nullopt;
+    const QMargins frame(extents.captured(1).toInt(), extents.captured(3).toInt(),
+                         extents.captured(2).toInt(), extents.captured(4).toInt());
+    return Placed{client, client.marginsAdded(frame)};
   }
 
   std::optional<XSession> session_;
@@ -121,28 +137,105 @@ TEST_F(WindowManagerEndToEndTest, AboutAndBoxesBelongToTheMainWindow) {
   EXPECT_TRUE(program_.waitForFinished(30000));
 }
 
-// On a screen smaller than the design at twice the density (800x600 is 400x300 logical pixels),
-// the window opens within the screen, the form scrolling inside it, as Wayland's and X's users
-// with a small laptop at 200 % have it.
-class SmallScreenTest : public WindowManagerEndToEndTest {
- protected:
-  QSize ScreenSize() const override { return QSize(800, 600); }
+// A screen, a density and a window manager's frame.
+struct Screen {
+  const char* name;
+  QSize size;
+  int scalePercent;
+  // A title bar taller than the design's frame, which the window cannot know before it is shown.
+  bool tallTitleBar;
+  bool designFits;
 };
 
-TEST_F(SmallScreenTest, TheWindowOpensWithinTheScreen) {
+void PrintTo(const Screen& screen, std::ostream* out) {
+  *out << screen.name;
+}
+
+std::string Describe(const QRect& r) {
+  return QStringLiteral("%1,%2 %3x%4")
+      .arg(r.x())
+      .arg(r.y())
+      .arg(r.width())
+      .arg(r.height())
+      .toStdString();
+}
+
+// Where the design does not fit the screen's free area (a small screen, or a large scale for its
+// size), the main window and About open within it with their frames, title bars included; where
+// it fits, they open at their designed places and sizes, scaled by the density.
+class WindowPlacementTest : public WindowManagerEndToEndTest,
+                            public testing::WithParamInterface<Screen> {
+ protected:
+  QSize ScreenSize() const override { return GetParam().size; }
+  QString WindowManagerConfig() override {
+    if (!GetParam().tallTitleBar) return {};
+    const QString path = config_.filePath(QStringLiteral("rc.xml"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.write(R"(<openbox_config xmlns="http://openbox.org/3.4/rc"><theme>
+<font place="ActiveWindow"><name>sans</name><size>40</size></font>
+<font place="InactiveWindow"><name>sans</name><size>40</size></font>
+</theme></openbox_config>)");
+    return path;
+  }
+
+  // The window's designed place and size, frame included, at 96 dots per inch.
+  void ExpectPlaced(const QString& window, QRect designed) {
+    const Screen& screen = GetParam();
+    const auto scaled = [&](int designedPixels) {
+      return designedPixels * screen.scalePercent / 100;
+    };
+    const QPoint designedCorner(scaled(designed.x()), scaled(designed.y()));
+    const QSize designedClient(scaled(designed.width() - 8), scaled(designed.height() - 27));
+    std::optional<Placed> placed;
+    const bool asExpected = WaitUntil([&] {
+      placed = Placement(window);
+      if (!placed) return false;
+      if (screen.designFits)
+        return placed->frame.topLeft() == designedCorner && placed->client.size() == designedClient;
+      return QRect(QPoint(0, 0), screen.size).contains(placed->frame);
+    });
+    ASSERT_TRUE(placed.has_value()) << "the window manager announced no frame";
+    EXPECT_TRUE(asExpected) << "the frame is at " << Describe(placed->frame) << ", the client at "
+                            << Describe(placed->client);
+  }
+
+  QTemporaryDir config_;
+};
+
+TEST_P(WindowPlacementTest, TheFramesAreWithinTheScreenAndAsDesignedWhereTheDesignFits) {
   QProcessEnvironment environment = session_->Environment();
-  environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+  environment.insert(QStringLiteral("QT_SCALE_FACTOR"),
+                     QString::number(GetParam().scalePercent / 100.0));
   ASSERT_TRUE(StartProgram(environment));
   const QStringList mains = WaitForWindows("^Grafolin$", 1);
   ASSERT_EQ(mains.size(), 1) << "no main window appeared";
-  QRect frame;
-  EXPECT_TRUE(WaitUntil([&] {
-    frame = Frame(mains.front());
-    return QRect(0, 0, 800, 600).contains(frame);
-  })) << "the frame "
-      << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height()
-      << " is beyond the screen";
+  {
+    SCOPED_TRACE("the main window");
+    ExpectPlaced(mains.front(), QRect(5, 3, 794, 568));
+  }
+  Tool({"windowactivate", "--sync", mains.front()});
+  Keys({"alt+o"});
+  const QStringList abouts = WaitForWindows("^O programu$", 1);
+  ASSERT_EQ(abouts.size(), 1) << "the About window did not open";
+  SCOPED_TRACE("About");
+  ExpectPlaced(abouts.front(), QRect(146, 188, 469, 260));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, WindowPlacementTest,
+    testing::Values(
+        Screen{"800x600 at 200 %", QSize(800, 600), 200, false, false},
+        Screen{"1024x600 at 150 %", QSize(1024, 600), 150, false, false},
+        Screen{"800x600 at 200 % with a tall title bar", QSize(800, 600), 200, true, false},
+        Screen{"1024x768 at 100 %, where the design fits", QSize(1024, 768), 100, false, true},
+        Screen{"1920x1200 at 200 %, where the design fits", QSize(1920, 1200), 200, false, true}),
+    [](const testing::TestParamInfo<Screen>& info) {
+      std::string name;
+      for (const char* c = info.param.name; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+      return name;
+    });
 
 }  // namespace
 }  // namespace grafolin

@@ -47,10 +47,12 @@ QProcessEnvironment XSession::Environment() const {
 }
 
 // A window manager announces itself on the root window once it has taken the display.
-bool XSession::StartWindowManager() {
+bool XSession::StartWindowManager(const QString& configFile) {
   windowManager_.setProcessEnvironment(Environment());
   windowManager_.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-  windowManager_.start(QStringLiteral("openbox"), {"--sm-disable"});
+  QStringList arguments = {"--sm-disable"};
+  if (!configFile.isEmpty()) arguments << "--config-file" << configFile;
+  windowManager_.start(QStringLiteral("openbox"), arguments);
   if (!windowManager_.waitForStarted(10000)) return false;
   return WaitUntil([&] {
     return windowManager_.state() == QProcess::Running &&

@@ -25,8 +25,9 @@ class XSession {
   // the test itself was started from.
   QProcessEnvironment Environment() const;
 
-  // Starts openbox on the display and waits until it manages windows; false if it did not.
-  bool StartWindowManager();
+  // Starts openbox on the display, with its own settings or those of a configuration file, and
+  // waits until it manages windows; false if it did not.
+  bool StartWindowManager(const QString& configFile = {});
 
   // Runs a tool on this display and returns its standard output, trimmed.
   QString Run(const QString& program, const QStringList& arguments, int timeoutMs = 20000) const;

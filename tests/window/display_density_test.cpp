@@ -66,10 +66,13 @@ TEST(DisplayDensityTest, PictureIsDrawnAndShownAtTheScreensPixels) {
             QRect(Scaled(8, layout), Scaled(360, layout), Scaled(81, layout), Scaled(33, layout)));
   EXPECT_EQ(form.Button1->font().pixelSize(), Scaled(13, layout));
   // Its designed outer size less a typical desktop frame, in the controls' units, where the
-  // screen has room for it; the screen's free area where it has not.
+  // screen has room for it; where it has not, the screen's free area less the window's frame,
+  // which the platform knows here before the window is shown.
   const QSize designed(Scaled(794, layout) - 8, Scaled(568, layout) - 27);
-  const QSize room = form.screen()->availableGeometry().size() - QSize(8, 27);
-  EXPECT_EQ(form.size(), designed.boundedTo(room));
+  const QRect available = form.screen()->availableGeometry();
+  const QSize frame = form.frameGeometry().size() - form.size();
+  EXPECT_EQ(form.size(), designed.boundedTo(available.size() - frame));
+  EXPECT_TRUE(available.contains(form.frameGeometry()));
   // Fitted into a smaller screen, the window opens on its form's top left with both bars at the
   // start of their tracks, and a bar moved on moves the form the same way.
   auto* area = form.findChild<QScrollArea*>();

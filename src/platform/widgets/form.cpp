@@ -6,6 +6,8 @@
 #include <QEventLoop>
 #include <QFontDatabase>
 #include <QMenuBar>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "platform/widgets/accessibility.h"
 #include "platform/widgets/application.h"
@@ -139,15 +142,60 @@ void Form::showEvent(QShowEvent* event) {
 // A window larger than its screen (a small screen, or a large scale for its size) would put
 // controls beyond the screen's edges with no scroll bar to reach them, as the window believes it
 // has its whole size: it opens within the screen's free area instead, its form scrolling inside.
-// Where the design fits, nothing changes. The frame is not known before the window is shown,
-// so a typical one is allowed for.
+// Where the design fits, nothing changes. Before the window is first shown the desktop has not
+// framed it yet, so the design's frame is allowed for until the desktop's is known.
 void Form::FitIntoScreen() {
-  const QSize frame(kFrameWidth, kFrameHeight);
+  fittedOuter_.reset();
+  const QSize frame = FrameSize();
   const QRect outer(pos(), size() + frame);
   const QRect fitted = FitWindowIntoScreen(outer, screen()->availableGeometry());
   if (fitted == outer) return;
-  move(fitted.topLeft());
-  resize(fitted.size() - frame);
+  PlaceFrame(fitted, frame);
+  fittedOuter_ = fitted;
+  allowedFrame_ = frame;
+}
+
+QSize Form::FrameSize() const {
+  const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  if (margins.isNull()) return QSize(kFrameWidth, kFrameHeight);
+  return QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+}
+
+// Until Qt knows the frame, a move of a window it has already made places the client area, and
+// the title bar would go above the screen; the window's own frame position asks the desktop to
+// put the frame's corner there (on X11, north-west gravity). The widget is moved too, or it would
+// put its old place back as it is shown.
+void Form::PlaceFrame(QRect outer, QSize frame) {
+  resize(outer.size() - frame);
+  move(outer.topLeft());
+  windowHandle()->setFramePosition(outer.topLeft());
+}
+
+// A desktop that frames the window in the program (Wayland's decorations) knows the frame as
+// soon as the window is shown, before anything is drawn; one that frames it itself (an X11 window
+// manager) tells it as it first places the framed window. Only a frame larger than the room left
+// for it moves the window again, so that a window that fits does not jump.
+void Form::AllowForTheDesktopsFrame() {
+  if (!fittedOuter_ || windowHandle()->frameMargins().isNull()) return;
+  const QRect fitted = *std::exchange(fittedOuter_, std::nullopt);
+  const QSize frame = FrameSize();
+  if (frame.width() <= allowedFrame_.width() && frame.height() <= allowedFrame_.height()) return;
+  PlaceFrame(fitted, frame);
+}
+
+void Form::setVisible(bool visible) {
+  QWidget::setVisible(visible);
+  if (visible) AllowForTheDesktopsFrame();
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (event->spontaneous()) AllowForTheDesktopsFrame();
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (event->spontaneous()) AllowForTheDesktopsFrame();
 }
 
 // The window belongs to the one it was opened from, so the desktop keeps the two together:

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QRect>
 #include <QWidget>
+#include <optional>
 
 class QEventLoop;
 class QMenuBar;
@@ -48,21 +49,38 @@ class Form : public QWidget {
   // each ShowModal. Other showings (restoring it from minimised) leave the focus alone.
   void SetOpeningFocus(QWidget* control) { openingFocus_ = control; }
 
+  void setVisible(bool visible) override;
+
  protected:
   // Whether the window may close now; a form that asks the user overrides it.
   virtual bool FormCloseQuery() { return true; }
   void closeEvent(QCloseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The frame the desktop draws around this window, where Qt knows it; the design's own frame
+  // where it does not yet.
+  QSize FrameSize() const;
   void FitIntoScreen();
+  // The window's frame at outer's place and the window as large as outer leaves room for inside
+  // that frame.
+  void PlaceFrame(QRect outer, QSize frame);
+  // Once the desktop has told the window its frame: fitted again where that frame is larger
+  // than the room the fit left for it.
+  void AllowForTheDesktopsFrame();
 
   Kind kind_;
   double layoutScale_;
   QEventLoop* modalLoop_ = nullptr;
   QWidget* openingFocus_ = nullptr;
   bool opening_ = true;
+  // Where the window was fitted into the screen and the frame the fit allowed for, until the
+  // desktop's own frame is known.
+  std::optional<QRect> fittedOuter_;
+  QSize allowedFrame_;
   QScrollArea* scrollArea_;
   QWidget* client_;
 };
