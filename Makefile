@@ -69,7 +69,7 @@ $(SANITIZE_DIR)/build.ninja:
 
 # The package check is left out: instrumented objects name their generated sources in the
 # build tree, which a package must not mention, and an instrumented build is never packaged.
-# The web page's test is left out too: it tries the emscripten build, not this one.
+# The web page's tests (named web_...) are left out too: they try the emscripten build, not this one.
 # Allocations are traced through every frame, not only those with frame pointers, which Debian's
 # libraries lack: a leak inside them then shows who called them, and tests/lsan.supp can name
 # the one caller whose leak is the library's own.
@@ -77,7 +77,7 @@ LSAN_OPTIONS_FOR_TESTS = suppressions=$(CURDIR)/tests/lsan.supp:print_suppressio
 test-sanitize: deps $(SANITIZE_DIR)/build.ninja
 	cmake --build $(SANITIZE_DIR)
 	cd $(SANITIZE_DIR) && LSAN_OPTIONS=$(LSAN_OPTIONS_FOR_TESTS) \
-	  ctest --output-on-failure --exclude-regex '^(package_installs_and_renders|web_page_in_chromium)$$'
+	  ctest --output-on-failure --exclude-regex '^(package_installs_and_renders|web_.*)$$'
 
 # Storms of random input, with the sanitizers watching: make soak-window SOAK_SECONDS=600
 # SOAK_SEED=7 (without a seed, one from the clock, printed for replay).
