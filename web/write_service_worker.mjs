@@ -3,13 +3,15 @@
 // catalogues of its languages but Czech (catalogues/<language>.json), which a visitor keeps
 // only in their own languages, the SHA-256 of each file, against which the worker checks what it
 // keeps, and their version, a hash of all their contents, so that any change to any of them
-// makes a new worker.
+// makes a new worker; without the template's comments, which the page's download need not carry.
 //   node write_service_worker.mjs TEMPLATE SITE_DIR FILE...
 // FILE paths are relative to SITE_DIR; "./" stands for the page itself (index.html).
 
 import {createHash} from 'node:crypto';
 import {readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
+
+import {withoutCommentsOf} from './page_script_joiner.mjs';
 
 const [template, siteDir, ...files] = process.argv.slice(2);
 if (!template || !siteDir || files.length === 0) {
@@ -33,4 +35,4 @@ const text = readFileSync(template, 'utf8')
                  .replace('{{files}}', JSON.stringify(pageFiles))
                  .replace('{{catalogues}}', JSON.stringify(catalogues))
                  .replace('{{digests}}', JSON.stringify(digests));
-writeFileSync(join(siteDir, 'sw.js'), text);
+writeFileSync(join(siteDir, 'sw.js'), withoutCommentsOf(text));
