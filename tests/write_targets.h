@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "small_file_system.h"
+#include "full_file_system.h"
 #include "unprivileged_user.h"
 
 namespace grafolin {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "small_file_system.h"
+#include "full_file_system.h"
 
 #include <fcntl.h>
 #include <sched.h>
