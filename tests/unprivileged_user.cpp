@@ -13,8 +13,6 @@ namespace grafolin {
 
 namespace {
 
-constexpr long kUnchanged = -1;
-
 long SetGroups(const std::vector<gid_t>& groups) {
   return syscall(SYS_setgroups, groups.size(), groups.data());
 }
@@ -31,26 +29,29 @@ UnprivilegedUser::UnprivilegedUser() : uid_(geteuid()), gid_(getegid()) {
   groups_.resize(static_cast<std::size_t>(getgroups(0, nullptr)));
   groups_.resize(static_cast<std::size_t>(
       std::max(0, getgroups(static_cast<int>(groups_.size()), groups_.data()))));
-  if (SetGroups({}) != 0 || syscall(SYS_setresgid, kUnchanged, nobody->pw_gid, kUnchanged) != 0 ||
-      syscall(SYS_setresuid, kUnchanged, nobody->pw_uid, kUnchanged) != 0) {
+  // Real and effective ids both, so that a program the thread starts is nobody through and
+  // through (not a set-user-ID start, which the sanitizers and the C library treat apart); the
+  // saved ids stay root's, which lets the thread be root again.
+  if (SetGroups({}) != 0 || syscall(SYS_setresgid, nobody->pw_gid, nobody->pw_gid, gid_) != 0 ||
+      syscall(SYS_setresuid, nobody->pw_uid, nobody->pw_uid, uid_) != 0) {
     failure_ = std::string(
                    "as root, permission bits do not stop a write, and becoming nobody "
                    "failed here: ") +
                std::strerror(errno);
-    syscall(SYS_setresgid, kUnchanged, gid_, kUnchanged);
+    syscall(SYS_setresgid, gid_, gid_, gid_);
     SetGroups(groups_);
     return;
   }
   dropped_ = true;
+  rootGid_ = gid_;
   uid_ = nobody->pw_uid;
   gid_ = nobody->pw_gid;
 }
 
 UnprivilegedUser::~UnprivilegedUser() {
   if (!dropped_) return;
-  // The real user is still root, which lets the thread be root again.
-  syscall(SYS_setresuid, kUnchanged, 0, kUnchanged);
-  syscall(SYS_setresgid, kUnchanged, getgid(), kUnchanged);
+  syscall(SYS_setresuid, 0, 0, 0);
+  syscall(SYS_setresgid, rootGid_, rootGid_, rootGid_);
   SetGroups(groups_);
 }
 

@@ -8,11 +8,11 @@
 
 namespace grafolin {
 
-// While it lives, this thread, and the processes it starts, act as the user nobody (effective
-// and file system ids, no supplementary groups), whom permission bits stop as they do not stop
-// root. Only this thread: the kernel keeps credentials a thread, and the raw system calls change
-// them for the caller alone (glibc's wrappers would change every thread). A test run by a user
-// other than root is unprivileged already, and this changes nothing.
+// While it lives, this thread, and the processes it starts, act as the user nobody (real,
+// effective and file system ids, no supplementary groups), whom permission bits stop as they do
+// not stop root. Only this thread: the kernel keeps credentials a thread, and the raw system calls
+// change them for the caller alone (glibc's wrappers would change every thread). A test run by a
+// user other than root is unprivileged already, and this changes nothing.
 class UnprivilegedUser {
  public:
   UnprivilegedUser();
@@ -29,6 +29,7 @@ class UnprivilegedUser {
   bool dropped_ = false;
   uid_t uid_;
   gid_t gid_;
+  gid_t rootGid_ = 0;
   std::vector<gid_t> groups_;
   std::string failure_;
 };
