@@ -25,7 +25,7 @@ void PrintToPdfFile(benchmark::State& state, std::vector<GraphTexts> graphs) {
   printer.setResolution(static_cast<int>(state.range(0)));
   printer.setOutputFileName(dir.filePath("print.pdf"));
   for (auto _ : state) {
-    if (!grafolin::PrintGraphs(graphs, printer)) state.SkipWithError("the print failed");
+    if (grafolin::PrintGraphs(graphs, printer)) state.SkipWithError("the print failed");
   }
 }
 

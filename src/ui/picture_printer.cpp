@@ -6,12 +6,14 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <cmath>
 #include <memory>
 
 #include "core/designed_picture_size.h"
+#include "platform/files/output_file.h"
+#include "platform/widgets/qt_bridge.h"
 #include "ui/vector_painter.h"
+#include "ui/write_failure_text.h"
 #include "writers/graph_document.h"
 #include "writers/page_layout.h"
 
@@ -73,7 +75,7 @@ bool PaintPage(std::span<const GraphTexts> graphs, QPaintDevice& device, const Q
 
 // Qt's PDF printer writes into the named file as it goes; the page is made whole in memory
 // instead and saved as the window's Save saves (see PictureSaver::SaveTo).
-bool PrintToPdfFile(std::span<const GraphTexts> graphs, const QPrinter& printer) {
+std::optional<QString> PrintToPdfFile(std::span<const GraphTexts> graphs, const QPrinter& printer) {
   QBuffer pdf;
   pdf.open(QIODevice::WriteOnly);
   {
@@ -82,19 +84,25 @@ bool PrintToPdfFile(std::span<const GraphTexts> graphs, const QPrinter& printer)
     writer.setResolution(printer.resolution());
     writer.setTitle(printer.docName());
     writer.setCreator(printer.creator());
-    if (!PaintPage(graphs, writer, printer.pageLayout(), printer.resolution())) return false;
+    if (!PaintPage(graphs, writer, printer.pageLayout(), printer.resolution()))
+      return WriteFailureText({WriteFailure::Cause::kWriter});
   }
-  QSaveFile file(printer.outputFileName());
-  return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-         file.write(pdf.data()) == pdf.data().size() && file.commit();
+  const QByteArray& bytes = pdf.data();
+  const auto failure = WriteOutputFile(
+      ToUtf8(printer.outputFileName()),
+      [&](std::ostream& out) { return static_cast<bool>(out.write(bytes.data(), bytes.size())); },
+      WithoutReader::kFail);
+  if (failure) return WriteFailureText(*failure);
+  return std::nullopt;
 }
 
 }  // namespace
 
-bool PrintGraphs(std::span<const GraphTexts> graphs, QPrinter& printer) {
+std::optional<QString> PrintGraphs(std::span<const GraphTexts> graphs, QPrinter& printer) {
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
     return PrintToPdfFile(graphs, printer);
-  return PaintPage(graphs, printer, printer.pageLayout(), printer.resolution());
+  if (PaintPage(graphs, printer, printer.pageLayout(), printer.resolution())) return std::nullopt;
+  return QString();
 }
 
 QRectF PictureOnPaper(const QPageLayout& layout, int resolution, std::size_t captionLines) {

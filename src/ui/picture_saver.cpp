@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/picture_saver.h"
 
-#include <QSaveFile>
 #include <sstream>
 #include <string_view>
 
 #include "core/designed_picture_size.h"
+#include "platform/files/output_file.h"
 #include "platform/widgets/qt_bridge.h"
+#include "ui/write_failure_text.h"
 #include "writers/graph_document.h"
 #include "writers/picture_formats.h"
 
@@ -55,30 +56,29 @@ QString PictureSaver::WithEnding(const QString& name, const QString& chosenFilte
   return name + ToQString(chosen->ending);
 }
 
-// The picture is a few kilobytes, so it is made whole in memory first. QSaveFile writes it to
-// a new file beside path and renames that over path only once it is complete and on the
-// disk, so a failure leaves the file that was there; it also follows a symbolic link and
-// replaces its target. Unbuffered, because Qt 6.4 commits a file whose buffer failed to go out
-// (a full disk at close) as if it were whole; a write cut short is seen at once, and the file
-// left uncommitted is removed with the QSaveFile.
-bool PictureSaver::SaveTo(const QString& path) const {
+// The picture is a few kilobytes, so it is made whole in memory first, and a writer's failure
+// touches no file.
+std::optional<QString> PictureSaver::SaveTo(const QString& path) const {
   const PictureFormat* format = FormatOf(path);
-  if (!format) return false;
+  if (!format) return WriteFailureText({WriteFailure::Cause::kWriter});
+  if (const QString missing = MissingWriterText(*format); !missing.isEmpty()) return missing;
   std::ostringstream bytes;
   if (format == FormatNamed(kPageFormat)) {
     GraphDocument page(*format, kDesignedPictureWidth, kDesignedPictureHeight, 1.0);
     // A graph a fault cut short is cut short again; the graphs after it are drawn as before.
     for (const GraphTexts& texts : history_.Graphs()) page.Draw(texts);
-    if (!format->write(page.AsDrawing(), bytes)) return false;
+    if (!format->write(page.AsDrawing(), bytes))
+      return WriteFailureText({WriteFailure::Cause::kWriter});
   } else if (!format->write({picture_.GetCanvas(), &vectors_}, bytes)) {
-    return false;
+    return WriteFailureText({WriteFailure::Cause::kWriter});
   }
   const std::string picture = std::move(bytes).str();
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-         file.write(picture.data(), static_cast<qint64>(picture.size())) ==
-             static_cast<qint64>(picture.size()) &&
-         file.commit();
+  // A FIFO nobody reads fails at once rather than hold the window.
+  const auto failure = WriteOutputFile(
+      ToUtf8(path), [&](std::ostream& out) { return static_cast<bool>(out << picture); },
+      WithoutReader::kFail);
+  if (failure) return WriteFailureText(*failure);
+  return std::nullopt;
 }
 
 }  // namespace grafolin

@@ -5,6 +5,7 @@
 
 #include "platform/catalogue/catalogue.h"
 #include "writers/pdf_recorder.h"
+#include "writers/pdf_writer_module.h"
 #include "writers/png_writer.h"
 #include "writers/ppm_writer.h"
 #include "writers/svg_recorder.h"
@@ -32,7 +33,8 @@ constexpr PictureFormat kFormats[] = {
      },
      [](const Drawing& drawing, std::ostream& out) {
        return static_cast<const PdfRecorder*>(drawing.vectors)->Write(out, drawing.caption);
-     }},
+     },
+     PdfPageWriterMissing},
 };
 
 char LowerCase(char c) {

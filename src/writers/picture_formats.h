@@ -30,6 +30,9 @@ struct PictureFormat {
   std::unique_ptr<VectorRecorder> (*recorder)(int width, int height, double scale);
   // False when out fails.
   bool (*write)(const Drawing& drawing, std::ostream& out);
+  // For a format whose writer is loaded when first used: why it cannot be on this machine, or
+  // nullptr where it can. Asked before a file is touched.
+  const char* (*writerMissing)() = nullptr;
 };
 
 // The formats are looked up by name or by a file name's ending, which match in either case of
