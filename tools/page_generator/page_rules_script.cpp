@@ -4,10 +4,10 @@
 #include <array>
 #include <string_view>
 
+#include "design/form1_design.h"
 #include "page_draw_outcome.h"
 #include "page_ids.h"
 #include "text_escapes.h"
-#include "ui/form1_design.h"
 
 namespace grafolin::page {
 
