@@ -49,7 +49,7 @@ bool WritePicture(const RenderOptions& options, const Drawing& drawing) {
 int DrawAndWrite(const RenderOptions& options, GraphDocument& document) {
   const auto write = [&] { return WritePicture(options, document.AsDrawing()); };
   std::size_t group = 0;
-  for (const GraphTexts& texts : options.groups) {
+  for (const FieldTexts& texts : options.groups) {
     ++group;
     const DrawOutcome outcome = document.Draw(texts);
     if (const auto* rejection = std::get_if<InputRejection>(&outcome)) {

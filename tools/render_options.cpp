@@ -156,7 +156,7 @@ std::variant<RenderOptions, UsageError> ParseRenderOptions(
   if (options.outputPath.empty()) return UsageError{Tr("no output file given (-o FILE)")};
   auto groups = fields.Groups();
   if (auto* error = std::get_if<std::string>(&groups)) return UsageError{*error};
-  options.groups = std::move(std::get<std::vector<GraphTexts>>(groups));
+  options.groups = std::move(std::get<std::vector<FieldTexts>>(groups));
   if (options.groups.empty()) return UsageError{Tr(kFieldGroupsUsage)};
 
   if (!format && options.ToStandardOutput())

@@ -52,14 +52,13 @@ PlaceOnSheet Place(const QPageLayout& layout, int resolution, std::size_t captio
 }
 
 // On a device whose painter starts at the corner of the printable area of `layout`.
-bool PaintPage(std::span<const GraphTexts> graphs, QPaintDevice& device, const QPageLayout& layout,
+bool PaintPage(const GraphSession& shown, QPaintDevice& device, const QPageLayout& layout,
                int resolution) {
   const double dots = DotsPerPixel(resolution);
   GraphDocument document(
       kDesignedPictureWidth, kDesignedPictureHeight, 1,
       std::make_unique<PrinterRecorder>(kDesignedPictureWidth, kDesignedPictureHeight, dots));
-  // A graph a fault cut short is cut short again; the graphs after it are drawn as before.
-  for (const GraphTexts& texts : graphs) document.Draw(texts);
+  document.DrawAgain(shown);
 
   QPainter painter;
   if (!painter.begin(&device)) return false;
@@ -73,7 +72,7 @@ bool PaintPage(std::span<const GraphTexts> graphs, QPaintDevice& device, const Q
 
 // Qt's PDF printer writes into the named file as it goes; the page is made whole in memory
 // instead and saved as the window's Save saves (see PictureSaver::SaveTo).
-bool PrintToPdfFile(std::span<const GraphTexts> graphs, const QPrinter& printer) {
+bool PrintToPdfFile(const GraphSession& shown, const QPrinter& printer) {
   QBuffer pdf;
   pdf.open(QIODevice::WriteOnly);
   {
@@ -82,7 +81,7 @@ bool PrintToPdfFile(std::span<const GraphTexts> graphs, const QPrinter& printer)
     writer.setResolution(printer.resolution());
     writer.setTitle(printer.docName());
     writer.setCreator(printer.creator());
-    if (!PaintPage(graphs, writer, printer.pageLayout(), printer.resolution())) return false;
+    if (!PaintPage(shown, writer, printer.pageLayout(), printer.resolution())) return false;
   }
   QSaveFile file(printer.outputFileName());
   return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
@@ -91,10 +90,10 @@ bool PrintToPdfFile(std::span<const GraphTexts> graphs, const QPrinter& printer)
 
 }  // namespace
 
-bool PrintGraphs(std::span<const GraphTexts> graphs, QPrinter& printer) {
+bool PrintGraphs(const GraphSession& shown, QPrinter& printer) {
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-    return PrintToPdfFile(graphs, printer);
-  return PaintPage(graphs, printer, printer.pageLayout(), printer.resolution());
+    return PrintToPdfFile(shown, printer);
+  return PaintPage(shown, printer, printer.pageLayout(), printer.resolution());
 }
 
 QRectF PictureOnPaper(const QPageLayout& layout, int resolution, std::size_t captionLines) {

@@ -3,9 +3,8 @@
 
 #include <QRect>
 #include <QString>
-#include <span>
 
-#include "core/graph_history.h"
+#include "core/graph_session.h"
 
 class QPageLayout;
 class QPrinter;
@@ -22,7 +21,7 @@ namespace grafolin {
 //
 // A print to a PDF file is written as the window saves: to a new file that replaces the one
 // named only once it is whole. False when the printer or the file cannot be written.
-bool PrintGraphs(std::span<const GraphTexts> graphs, QPrinter& printer);
+bool PrintGraphs(const GraphSession& shown, QPrinter& printer);
 
 // Where the picture lies on the page of a printer with this layout and resolution, for that
 // many caption lines: in the printer's dots from the paper's top left corner.

@@ -36,8 +36,10 @@ const PictureFormat* FormatOf(const QString& name) {
 
 }  // namespace
 
-PictureSaver::PictureSaver(Picture& picture, const GraphHistory& history)
-    : picture_(picture), history_(history), vectors_(picture.Width(), picture.Height()) {
+PictureSaver::PictureSaver(GraphSession& session)
+    : session_(session),
+      picture_(session.GetPicture()),
+      vectors_(picture_.Width(), picture_.Height()) {
   picture_.SetRecorder(&vectors_);
 }
 
@@ -67,8 +69,7 @@ bool PictureSaver::SaveTo(const QString& path) const {
   std::ostringstream bytes;
   if (format == FormatNamed(kPageFormat)) {
     GraphDocument page(*format, kDesignedPictureWidth, kDesignedPictureHeight, 1.0);
-    // A graph a fault cut short is cut short again; the graphs after it are drawn as before.
-    for (const GraphTexts& texts : history_.Graphs()) page.Draw(texts);
+    page.DrawAgain(session_);
     if (!format->write(page.AsDrawing(), bytes)) return false;
   } else if (!format->write({picture_.GetCanvas(), &vectors_}, bytes)) {
     return false;

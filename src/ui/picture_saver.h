@@ -4,8 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/graph_history.h"
-#include "platform/raster/picture.h"
+#include "core/graph_session.h"
 #include "writers/svg_recorder.h"
 
 namespace grafolin {
@@ -16,7 +15,7 @@ namespace grafolin {
 // grafolin-render writes them. These are the formats the save dialog offers.
 class PictureSaver {
  public:
-  PictureSaver(Picture& picture, const GraphHistory& history);
+  explicit PictureSaver(GraphSession& session);
   ~PictureSaver() { picture_.SetRecorder(nullptr); }
   PictureSaver(const PictureSaver&) = delete;
   PictureSaver& operator=(const PictureSaver&) = delete;
@@ -33,8 +32,8 @@ class PictureSaver {
   bool SaveTo(const QString& path) const;
 
  private:
+  GraphSession& session_;
   Picture& picture_;
-  const GraphHistory& history_;
   SvgRecorder vectors_;
 };
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/graph_history.h"
+#include "core/graph_session.h"
 #include "writers/picture_formats.h"
 
 namespace grafolin {
@@ -28,18 +28,19 @@ class GraphDocument {
 
   // One group as the fields would hold it, drawn over the picture; a graph drawn, whole or cut
   // short, adds its line to the caption: "Graf 2: y = a·x^n, ...".
-  DrawOutcome Draw(const GraphTexts& texts);
+  DrawOutcome Draw(const FieldTexts& texts) { return session_.Draw(texts); }
+  // The graphs a face shows since its last Clear, drawn again in order.
+  void DrawAgain(const GraphSession& shown) { session_.DrawEach(shown.Graphs()); }
 
   // The drawing as the formats write it.
-  Drawing AsDrawing() const { return {canvas_, vectors_.get(), caption_}; }
+  Drawing AsDrawing() const { return {canvas_, vectors_.get(), Caption()}; }
   const VectorRecorder* Vectors() const { return vectors_.get(); }
-  std::span<const std::string> Caption() const { return caption_; }
+  std::span<const std::string> Caption() const { return session_.CaptionLines(); }
 
  private:
-  Picture picture_;
   std::unique_ptr<VectorRecorder> vectors_;
+  GraphSession session_;
   Canvas& canvas_;
-  std::vector<std::string> caption_;
 };
 
 }  // namespace grafolin
