@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -31,8 +32,11 @@ std::string Reason() {
   return errno != 0 ? std::strerror(errno) : Tr("write error");
 }
 
-bool WritePicture(const RenderOptions& options, const Drawing& drawing) {
-  const auto write = [&](std::ostream& out) { return options.format->write(drawing, out); };
+bool WritePicture(const RenderOptions& options, const PictureWriter& writer,
+                  const GraphDocument& document) {
+  const auto write = [&](std::ostream& out) {
+    return writer.Write(document.Raster(), document.Caption(), out);
+  };
   if (options.ToStandardOutput()) {
     errno = 0;
     if (write(std::cout)) return true;
@@ -46,8 +50,9 @@ bool WritePicture(const RenderOptions& options, const Drawing& drawing) {
   return true;
 }
 
-int DrawAndWrite(const RenderOptions& options, GraphDocument& document) {
-  const auto write = [&] { return WritePicture(options, document.AsDrawing()); };
+int DrawAndWrite(const RenderOptions& options, const PictureWriter& writer,
+                 GraphDocument& document) {
+  const auto write = [&] { return WritePicture(options, writer, document); };
   std::size_t group = 0;
   for (const FieldTexts& texts : options.groups) {
     ++group;
@@ -69,8 +74,10 @@ int Render(const RenderOptions& options) {
   try {
     // The raster is made before anything is drawn, so that a picture too large for this
     // machine's memory is said so at once, whatever the groups hold.
-    GraphDocument document(*options.format, options.width, options.height, options.scale);
-    return DrawAndWrite(options, document);
+    const std::unique_ptr<PictureWriter> writer =
+        options.format->makeWriter(options.width, options.height, options.scale);
+    GraphDocument document(options.width, options.height, options.scale, writer->Recorder());
+    return DrawAndWrite(options, *writer, document);
   } catch (const std::bad_alloc&) {
     Err() << FillIn(Tr("not enough memory for a %1x%2 picture"),
                     {std::to_string(options.width), std::to_string(options.height)})

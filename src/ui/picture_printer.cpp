@@ -8,7 +8,6 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <cmath>
-#include <memory>
 
 #include "core/designed_picture_size.h"
 #include "ui/vector_painter.h"
@@ -55,9 +54,8 @@ PlaceOnSheet Place(const QPageLayout& layout, int resolution, std::size_t captio
 bool PaintPage(const GraphSession& shown, QPaintDevice& device, const QPageLayout& layout,
                int resolution) {
   const double dots = DotsPerPixel(resolution);
-  GraphDocument document(
-      kDesignedPictureWidth, kDesignedPictureHeight, 1,
-      std::make_unique<PrinterRecorder>(kDesignedPictureWidth, kDesignedPictureHeight, dots));
+  PrinterRecorder vectors(kDesignedPictureWidth, kDesignedPictureHeight, dots);
+  GraphDocument document(kDesignedPictureWidth, kDesignedPictureHeight, 1, &vectors);
   document.DrawAgain(shown);
 
   QPainter painter;
@@ -65,7 +63,7 @@ bool PaintPage(const GraphSession& shown, QPaintDevice& device, const QPageLayou
   const PlaceOnSheet place = Place(layout, resolution, document.Caption().size());
   painter.translate(place.left, place.top);
   painter.scale(place.factor * dots, place.factor * dots);
-  PaintVectors(painter, *document.Vectors());
+  PaintVectors(painter, vectors);
   PaintCaption(painter, document.Caption(), kDesignedPictureHeight, kDesignedPictureWidth, 1);
   return painter.end();
 }

@@ -2,8 +2,8 @@
 #include "ui/picture_saver.h"
 
 #include <QSaveFile>
+#include <memory>
 #include <sstream>
-#include <string_view>
 
 #include "core/designed_picture_size.h"
 #include "platform/widgets/qt_bridge.h"
@@ -14,24 +14,13 @@ namespace grafolin {
 
 namespace {
 
-// The dialog's choices, in its order; the first is proposed.
-constexpr std::string_view kOfferedFormats[] = {"png", "svg", "pdf"};
-// The one whose graphs are drawn again, for paper, instead of written as the screen shows them.
-constexpr std::string_view kPageFormat = "pdf";
-
 QString Filter(const PictureFormat& format) {
   return ToQString(format.name).toUpper() + " (*" + ToQString(format.ending) + ")";
 }
 
-bool Offered(const PictureFormat* format) {
-  for (std::string_view name : kOfferedFormats)
-    if (format == FormatNamed(name)) return true;
-  return false;
-}
-
 const PictureFormat* FormatOf(const QString& name) {
   const PictureFormat* format = FormatOfFileName(ToUtf8(name));
-  return Offered(format) ? format : nullptr;
+  return format != nullptr && format->offeredBySave ? format : nullptr;
 }
 
 }  // namespace
@@ -39,21 +28,25 @@ const PictureFormat* FormatOf(const QString& name) {
 PictureSaver::PictureSaver(GraphSession& session)
     : session_(session),
       picture_(session.GetPicture()),
-      vectors_(picture_.Width(), picture_.Height()) {
-  picture_.SetRecorder(&vectors_);
+      screen_(picture_.Width(), picture_.Height(), picture_.TextScale()) {
+  picture_.SetRecorder(&screen_);
 }
 
 QStringList PictureSaver::DialogFilters() {
   QStringList filters;
-  for (std::string_view name : kOfferedFormats) filters << Filter(*FormatNamed(name));
+  for (const PictureFormat& format : PictureFormats())
+    if (format.offeredBySave) filters << Filter(format);
   return filters;
 }
 
 QString PictureSaver::WithEnding(const QString& name, const QString& chosenFilter) {
   if (FormatOf(name)) return name;
-  const PictureFormat* chosen = FormatNamed(kOfferedFormats[0]);
-  for (std::string_view offered : kOfferedFormats)
-    if (Filter(*FormatNamed(offered)) == chosenFilter) chosen = FormatNamed(offered);
+  const PictureFormat* chosen = nullptr;
+  for (const PictureFormat& format : PictureFormats()) {
+    if (!format.offeredBySave) continue;
+    // The first offered is proposed.
+    if (chosen == nullptr || Filter(format) == chosenFilter) chosen = &format;
+  }
   return name + ToQString(chosen->ending);
 }
 
@@ -67,11 +60,13 @@ bool PictureSaver::SaveTo(const QString& path) const {
   const PictureFormat* format = FormatOf(path);
   if (!format) return false;
   std::ostringstream bytes;
-  if (format == FormatNamed(kPageFormat)) {
-    GraphDocument page(*format, kDesignedPictureWidth, kDesignedPictureHeight, 1.0);
+  if (format->pageDocument) {
+    const std::unique_ptr<PictureWriter> writer =
+        format->makeWriter(kDesignedPictureWidth, kDesignedPictureHeight, 1.0);
+    GraphDocument page(kDesignedPictureWidth, kDesignedPictureHeight, 1.0, writer->Recorder());
     page.DrawAgain(session_);
-    if (!format->write(page.AsDrawing(), bytes)) return false;
-  } else if (!format->write({picture_.GetCanvas(), &vectors_}, bytes)) {
+    if (!writer->Write(page.Raster(), page.Caption(), bytes)) return false;
+  } else if (!screen_.For(*format)->Write(picture_.GetCanvas(), session_.CaptionLines(), bytes)) {
     return false;
   }
   const std::string picture = std::move(bytes).str();

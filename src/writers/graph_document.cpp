@@ -9,22 +9,12 @@ namespace {
 // text usually is, and it reads on white paper.
 constexpr Color kWindowTextColor = kBlack;
 
-std::unique_ptr<VectorRecorder> RecorderOf(const PictureFormat& format, int width, int height,
-                                           double scale) {
-  return format.recorder ? format.recorder(width, height, scale) : nullptr;
-}
-
 }  // namespace
 
-GraphDocument::GraphDocument(int width, int height, double scale,
-                             std::unique_ptr<VectorRecorder> vectors)
-    : vectors_(std::move(vectors)),
-      session_(Picture(width, height, kWindowTextColor, scale)),
+GraphDocument::GraphDocument(int width, int height, double scale, CanvasRecorder* listener)
+    : session_(Picture(width, height, kWindowTextColor, scale)),
       canvas_(session_.GetPicture().GetCanvas()) {
-  canvas_.SetRecorder(vectors_.get());
+  canvas_.SetRecorder(listener);
 }
-
-GraphDocument::GraphDocument(const PictureFormat& format, int width, int height, double scale)
-    : GraphDocument(width, height, scale, RecorderOf(format, width, height, scale)) {}
 
 }  // namespace grafolin
