@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "core/designed_picture_size.h"
 #include "core/graph_session.h"
+#include "platform/raster/picture_density.h"
 #include "ui/picture_printer.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/designed_picture_size.h"
 #include "core/graph_session.h"
 #include "platform/number_text/decimal_separator.h"
+#include "platform/raster/picture_density.h"
 
 namespace grafolin {
 namespace {

@@ -67,7 +67,7 @@ std::optional<Scale> ParseScale(std::string_view text) {
     scale.numerator = scale.numerator * 10 + (digit - '0');
     scale.denominator *= 10;
   }
-  if (scale.numerator < scale.denominator || scale.numerator > 3 * scale.denominator)
+  if (scale.numerator < scale.denominator || scale.numerator > kLargestDensity * scale.denominator)
     return std::nullopt;
   return scale;
 }

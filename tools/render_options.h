@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "core/designed_picture_size.h"
 #include "core/graph_commands.h"
+#include "platform/raster/picture_density.h"
 #include "writers/picture_formats.h"
 
 namespace grafolin {

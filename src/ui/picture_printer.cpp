@@ -9,7 +9,7 @@
 #include <QSaveFile>
 #include <cmath>
 
-#include "core/designed_picture_size.h"
+#include "platform/raster/picture_density.h"
 #include "ui/vector_painter.h"
 #include "writers/graph_document.h"
 #include "writers/page_layout.h"
@@ -18,24 +18,22 @@ namespace grafolin {
 
 namespace {
 
-constexpr double kDesignedDotsPerInch = 96;
-
 // The printer's dots a designed pixel takes: the picture is drawn as the PDF draws it, in
 // designed pixels (1/96 inch), and its vectors scaled to the printer, so that its pens, labels
 // and caption have the PDF's physical size at every resolution.
 double DotsPerPixel(int resolution) {
-  return resolution / kDesignedDotsPerInch;
+  return DensityAt(resolution);
 }
 
-// Hears the drawing with the curve at as many points a pixel as the printer has dots.
+// Hears the drawing with the curve at the printer's dots.
 class PrinterRecorder : public VectorRecorder {
  public:
-  PrinterRecorder(int width, int height, double dotsPerPixel)
-      : VectorRecorder(width, height), curvePoints_(static_cast<int>(std::ceil(dotsPerPixel))) {}
-  int CurvePointsPerPixel() const override { return curvePoints_; }
+  PrinterRecorder(int width, int height, int resolution)
+      : VectorRecorder(width, height), resolution_(resolution) {}
+  double CurveDotsPerInch() const override { return resolution_; }
 
  private:
-  int curvePoints_;
+  int resolution_;
 };
 
 // In the printer's dots, the picture's corner on a whole dot, so that where a pixel is a whole
@@ -54,7 +52,7 @@ PlaceOnSheet Place(const QPageLayout& layout, int resolution, std::size_t captio
 bool PaintPage(const GraphSession& shown, QPaintDevice& device, const QPageLayout& layout,
                int resolution) {
   const double dots = DotsPerPixel(resolution);
-  PrinterRecorder vectors(kDesignedPictureWidth, kDesignedPictureHeight, dots);
+  PrinterRecorder vectors(kDesignedPictureWidth, kDesignedPictureHeight, resolution);
   GraphDocument document(kDesignedPictureWidth, kDesignedPictureHeight, 1, &vectors);
   document.DrawAgain(shown);
 

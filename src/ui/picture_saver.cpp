@@ -5,7 +5,7 @@
 #include <memory>
 #include <sstream>
 
-#include "core/designed_picture_size.h"
+#include "platform/raster/picture_density.h"
 #include "platform/widgets/qt_bridge.h"
 #include "writers/graph_document.h"
 #include "writers/picture_formats.h"

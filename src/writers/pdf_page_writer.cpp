@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/raster/picture_density.h"
 #include "writers/page_layout.h"
 #include "writers/pdf_page.h"
 #include "writers/straight_runs.h"
@@ -20,7 +21,6 @@ namespace grafolin {
 namespace {
 
 constexpr double kPointsPerInch = 72;
-constexpr double kDesignedDotsPerInch = 96;
 constexpr char kFace[] = "DejaVu Sans";
 
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;

@@ -19,7 +19,8 @@ class PdfRecorder : public VectorRecorder, public PictureWriter {
   // scale: display pixels per designed pixel, as the canvas's TextScale.
   PdfRecorder(int width, int height, double scale) : VectorRecorder(width, height), scale_(scale) {}
 
-  int CurvePointsPerPixel() const override;
+  // The finest printer the curve is computed for: no step of it shows there.
+  double CurveDotsPerInch() const override;
 
   // Writes the page with every operation since the start or the last Clear, in order, and
   // the caption's lines under the picture. False when out fails.

@@ -29,13 +29,13 @@
 
 #include <sys/resource.h>
 
-#include "core/designed_picture_size.h"
 #include "core/draw_graph.h"
 #include "core/graph_session.h"
 #include "core/read_graph_input.h"
 #include "folder_contents.h"
 #include "modal_watcher.h"
 #include "platform/number_text/decimal_separator.h"
+#include "platform/raster/picture_density.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/qt_bridge.h"
 #include "qt_printers.h"

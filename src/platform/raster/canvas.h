@@ -84,6 +84,9 @@ class Canvas {
   // Draws from the current position to (x, y), leaving out the end pixel so that a chain of
   // LineTo calls marks every pixel once, then moves the current position there.
   void LineTo(int x, int y);
+  // As LineTo, on the raster only: the recorder is not told, for a path it takes at finer
+  // points through CanvasRecorder::Curve.
+  void RasterLineTo(int x, int y);
   // Draws s (UTF-8) with the top-left corner of its text cell at (x, y) on an opaque box in
   // the brush colour, then moves the current position to the end of the text. The box, with
   // any glyph that strays out of it, is remembered until the next Clear.

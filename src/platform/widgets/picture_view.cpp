@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "platform/raster/picture_density.h"
 #include "platform/raster/readable_text_color.h"
 #include "platform/widgets/qt_bridge.h"
 
@@ -14,7 +15,7 @@ namespace grafolin {
 namespace {
 
 int Scaled(int designed, double ratio) {
-  return static_cast<int>(std::lround(designed * ratio));
+  return PixelsAt(designed, ratio);
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ Picture PictureView::MakePicture() const {
 }
 
 double PictureView::DisplayRatio(const QWidget& widget) {
-  return widget.devicePixelRatioF() * widget.logicalDpiY() / 96.0;
+  return widget.devicePixelRatioF() * widget.logicalDpiY() / kDesignedDotsPerInch;
 }
 
 void PictureView::Refresh() {
