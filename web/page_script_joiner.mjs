@@ -130,6 +130,12 @@ function withoutComments(code, comments) {
   return kept + code.slice(at);
 }
 
+// A script without its comments, as the join leaves each: for the service worker, which is a
+// script of its own.
+export function withoutCommentsOf(code) {
+  return withoutComments(code, scan(code).comments);
+}
+
 // scripts: [{name, text}] in the order they are joined. Returns the joined text; throws an Error
 // whose message says what is wrong, and where.
 export function joinPageScripts(scripts) {

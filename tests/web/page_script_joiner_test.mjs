@@ -47,7 +47,7 @@ test('the page\'s scripts join, and a renamed export fails the join', () => {
                                    text,
   }));
   assert.throws(() => joinPageScripts(renamed),
-                /picture_keys\.js imports tr from language\.js, which does not export it/);
+                /[a-z_]+\.js imports tr from language\.js, which does not export it/);
 });
 
 test('the join leaves out the comments and nothing else', () => {

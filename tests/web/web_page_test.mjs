@@ -1083,7 +1083,7 @@ describe('the link', () => {
 
   test(
       'a link is drawn in order until a group is rejected or faults, which is reported as ' +
-          'Draw reports it',
+          'Draw reports it, and keeps every group in the address until the user draws',
       async () => {
         const cases = [
           {
@@ -1099,22 +1099,36 @@ describe('the link', () => {
             focus: 'Edit1'
           },
         ];
-        for (const c of cases) {
-          const {page, errors} = await openPage(browser);
-          await openLink(page, [Object.values(START), c.bad, ['3', '0.5', '-3', '3']]);
+        const reported = async (page) => {
           await waitForDialog(page, 'MessageBox');
-          assert.equal(await page.$eval('#MessageBoxText', (p) => p.textContent), c.message);
-          assert.equal(
-              await page.$eval('#MessageBox', (d) => d.classList.contains('error')), c.error);
+          const text = await page.$eval('#MessageBoxText', (p) => p.textContent);
+          const error = await page.$eval('#MessageBox', (d) => d.classList.contains('error'));
           await page.keyboard.press('Enter');
           await waitForNoDialog(page);
+          return {text, error};
+        };
+        for (const c of cases) {
+          const {page, errors} = await openPage(browser);
+          const link = [Object.values(START), c.bad, ['3', '0.5', '-3', '3']];
+          await openLink(page, link);
+          assert.deepEqual(await reported(page), {text: c.message, error: c.error});
           assert.equal(await focusedId(page), c.focus, c.message);
           assert.deepEqual(Object.values(await fieldTexts(page)), c.bad, c.message);
           // A rejected group draws nothing; a fault keeps what it drew before it.
           const drawn = c.error ? [Object.values(START), c.bad] : [Object.values(START)];
           assertSamePicture(await canvasPicture(page), renderedPicture(renderer, drawn), c.message);
+          // Leaving writes any change of the address still due, so a reload opens what the
+          // address holds: the whole link, reported again.
+          await page.reload({waitUntil: 'load'});
+          assert.equal(page.url(), linkTo(link), c.message);
+          assert.deepEqual(await reported(page), {text: c.message, error: c.error});
+          // The user's Draw of the same texts reports the same, and writes what is drawn: a
+          // fault's graph again.
+          await page.click('#Button1');
+          assert.deepEqual(await reported(page), {text: c.message, error: c.error});
+          const written = c.error ? [...drawn, c.bad] : drawn;
           await waitFor(
-              async () => page.url() === linkTo(drawn), `${c.message}: the address of the drawn`);
+              async () => page.url() === linkTo(written), `${c.message}: the address of the drawn`);
           assert.deepEqual(errors, []);
           await page.close();
         }
@@ -1477,12 +1491,15 @@ describe('phones, offline, accessibility and policy', () => {
     await page.click('#Button1');
     assertSamePicture(
         await canvasPicture(page), renderedPicture(renderer, [Object.values(START)]), 'offline');
-    // Chromium routes the page's files to the cache itself, without the worker's JavaScript.
+    // Chromium routes the page's files to the cache itself, without the worker's JavaScript;
+    // the page itself the worker answers (no route matched), having checked the cache first.
     const sources = await page.evaluate(
         () => [...performance.getEntriesByType('navigation'),
                ...performance.getEntriesByType('resource')]
                   .map((entry) => [new URL(entry.name).pathname, entry.workerMatchedSourceType]));
-    for (const [path, source] of sources) assert.equal(source, 'cache', `${path} routed`);
+    for (const [path, source] of sources) {
+      assert.equal(source, path === '/' ? '' : 'cache', `${path} routed`);
+    }
     assert.deepEqual(errors, []);
     await page.close({runBeforeUnload: false});
   });

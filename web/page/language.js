@@ -27,6 +27,8 @@ export const PAGE_TEXTS = {
   cannotRun: N_('Program v tomto prohlížeči nelze spustit: %1'),
   linkTooLong: N_('Odkaz obsahuje více než %1 grafů, nakresleno je prvních %1.'),
   ended: N_('Program byl ukončen. Stránku můžete zavřít.'),
+  cannotKeepOffline:
+      N_('Tento prohlížeč si stránku neuloží: bez připojení k internetu se neotevře.'),
   // The name a downloaded picture is offered under.
   pictureFile: N_('graf.png'),
   // The picture's menu: the window's items, and sharing where the browser can share a file.

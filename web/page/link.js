@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The page's address keeps its picture: its fragment holds the field texts of the graphs drawn
-// since the last Clear, so that a reload, the back button or the link sent to someone shows the
-// same picture, and nothing of it is sent to a server. Each graph is its four texts (n, a, Xmin,
-// Xmax) joined by ",", the graphs joined by ";", every text percent-encoded as
+// The page's address keeps its picture: after each Draw and Clear of the user's, its fragment
+// holds the field texts of the graphs drawn since the last Clear, so that a reload, the back
+// button or the link sent to someone shows the same picture, and nothing of it is sent to a
+// server. A link opened is left as it came until the user draws or clears, so that a graph of
+// it that is rejected or faults loses none of those after it. Each graph is its four texts (n, a,
+// Xmin, Xmax) joined by ",", the graphs joined by ";", every text percent-encoded as
 // encodeURIComponent writes it, which leaves no "," or ";" of its own: "#2,1,-3,3;3,0.5,-3,3".
 
 // At most this many graphs are drawn from a link, so that any link opens at once.

@@ -208,12 +208,13 @@ function startMainWindow() {
   const address =
       keepPictureInAddress(() => loadedCore.graphsWithin(LINK_GRAPH_LIMIT, LINK_LENGTH_LIMIT));
 
-  // Whether the graph was drawn whole: a rejection or a fault has been reported.
-  const draw = async () => {
+  // Whether the graph was drawn whole: a rejection or a fault has been reported. The user's
+  // Draw writes the address; a link's graphs leave it as it came, every group of it kept.
+  const draw = async (changesAddress) => {
     const core = await coreReady;
     if (!core) return false;
     const result = core.draw(fields.map((field) => field.value));
-    address.changed();
+    if (changesAddress) address.changed();
     if (result.outcome === 'rejected') {
       fields[result.focus].focus();
       await showMessageBox(result.message);
@@ -235,14 +236,15 @@ function startMainWindow() {
   };
 
   // Opened from a link, the page draws its graphs in order, each as if typed into the fields and
-  // drawn, until one is rejected or faults.
+  // drawn, until one is rejected or faults; the address keeps them all until the user draws or
+  // clears.
   const drawLinkedGraphs = async () => {
     const {graphs, more} = linkedGraphs(location.hash.slice(1));
     for (const texts of graphs) {
       fields.forEach((field, i) => {
         field.value = texts[i];
       });
-      if (!(await draw())) return;
+      if (!(await draw(false))) return;
     }
     // As at any start, typing into n replaces its text.
     if (document.activeElement === fields[0]) fields[0].select();
@@ -253,7 +255,7 @@ function startMainWindow() {
 
   // A command pressed before the page is ready is carried out once it is, in the order pressed.
   const whenReady = (command) => () => pageReady.then(command);
-  document.getElementById('Button1').addEventListener('click', whenReady(draw));
+  document.getElementById('Button1').addEventListener('click', whenReady(() => draw(true)));
   document.getElementById('Button4').addEventListener('click', whenReady(clear));
 
   // Leaving the page loses nothing while its address keeps the picture; only a picture no link
