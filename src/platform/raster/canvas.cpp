@@ -84,12 +84,8 @@ void Canvas::Stamp(int left, int top, int right, int bottom) {
 }
 
 // Bresenham's walk from the current position towards (x, y); the end pixel is not drawn.
-void Canvas::LineTo(int x, int y) {
-  if (recorder_ != nullptr) recorder_->Line(penPos_, {x, y}, penWidth_);
-  RasterLineTo(x, y);
-}
-
-void Canvas::RasterLineTo(int x, int y) {
+// Inlined into both kinds of line: a graph draws some two thousand, most a pixel long.
+[[gnu::always_inline]] inline void Canvas::Walk(int x, int y) {
   const long long dx = std::llabs(static_cast<long long>(x) - penPos_.x);
   const long long dy = std::llabs(static_cast<long long>(y) - penPos_.y);
   const int sx = x > penPos_.x ? 1 : -1;
@@ -134,6 +130,15 @@ void Canvas::RasterLineTo(int x, int y) {
     }
   }
   if (runOpen) Stamp(px, runTop, px, runBottom);
+}
+
+void Canvas::LineTo(int x, int y) {
+  if (recorder_ != nullptr) recorder_->Line(penPos_, {x, y}, penWidth_);
+  Walk(x, y);
+}
+
+void Canvas::RasterLineTo(int x, int y) {
+  Walk(x, y);
 }
 
 void Canvas::TextOut(int x, int y, std::string_view s) {

@@ -108,6 +108,8 @@ class Canvas {
   // Stamps the pen on each pixel from (left, top) to (right, bottom), both included: a row or
   // a column of a line's path.
   void Stamp(int left, int top, int right, int bottom);
+  // The pixels of a line's path from the current position to (x, y), which becomes current.
+  void Walk(int x, int y);
   void FillClipped(long long left, long long top, long long right, long long bottom, Color color);
   // color's index for the raster's bytes; nothing once the raster holds colours directly, which
   // a colour past the palette's 256 makes it do. The colour drawn last is answered here, the
