@@ -14,6 +14,9 @@ std::map<std::string, std::string> FolderContents(const std::filesystem::path& f
       contents[name] = "link to " + std::filesystem::read_symlink(entry.path()).string();
     } else if (entry.is_directory()) {
       contents[name] = "folder";
+    } else if (!entry.is_regular_file()) {
+      // Never opened: a FIFO's open would wait for a writer.
+      contents[name] = "special file";
     } else {
       std::ifstream file(entry.path(), std::ios::binary);
       contents[name] = {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

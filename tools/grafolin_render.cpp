@@ -4,17 +4,18 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <iostream>
 #include <memory>
 #include <new>
 #include <string>
 
-#include "atomic_file_write.h"
 #include "platform/catalogue/catalogue.h"
 #include "platform/catalogue/gettext_catalogue.h"
+#include "platform/files/output_file.h"
+#include "platform/files/system_reason.h"
 #include "platform/number_text/decimal_separator.h"
 #include "render_options.h"
+#include "terminal_text.h"
 #include "writers/graph_document.h"
 #include "writers/picture_formats.h"
 
@@ -29,7 +30,19 @@ std::ostream& Err() {
 }
 
 std::string Reason() {
-  return errno != 0 ? std::strerror(errno) : Tr("write error");
+  return errno != 0 ? SystemReason(errno) : Tr("write error");
+}
+
+std::string Reason(const WriteFailure& failure) {
+  switch (failure.cause) {
+    case WriteFailure::Cause::kSystem:
+      return SystemReason(failure.error);
+    case WriteFailure::Cause::kDanglingLink:
+      return Tr("not writing through dangling symlink");
+    case WriteFailure::Cause::kWriter:
+      break;
+  }
+  return Tr("write error");
 }
 
 bool WritePicture(const RenderOptions& options, const PictureWriter& writer,
@@ -37,16 +50,23 @@ bool WritePicture(const RenderOptions& options, const PictureWriter& writer,
   const auto write = [&](std::ostream& out) {
     return writer.Write(document.Raster(), document.Caption(), out);
   };
+  const std::string name = ShownOnTerminal(options.outputPath);
+  const auto cannotWrite = [&](const std::string& reason) {
+    if (options.ToStandardOutput())
+      Err() << FillIn(Tr("cannot write to standard output: %1"), {reason}) << '\n';
+    else
+      Err() << FillIn(Tr("cannot write %1: %2"), {name, reason}) << '\n';
+    return false;
+  };
+  if (options.format->writerMissing)
+    if (const char* missing = options.format->writerMissing())
+      return cannotWrite(FillIn(Tr("the PDF writer module cannot be loaded: %1"), {missing}));
   if (options.ToStandardOutput()) {
     errno = 0;
-    if (write(std::cout)) return true;
-    Err() << FillIn(Tr("cannot write to standard output: %1"), {Reason()}) << '\n';
-    return false;
+    return write(std::cout) || cannotWrite(Reason());
   }
-  if (const auto failure = WriteFileAtomically(options.outputPath, write)) {
-    Err() << FillIn(Tr("cannot write %1: %2"), {options.outputPath, *failure}) << '\n';
-    return false;
-  }
+  if (const auto failure = WriteOutputFile(options.outputPath, write))
+    return cannotWrite(Reason(*failure));
   return true;
 }
 

@@ -19,6 +19,8 @@ namespace {
 // Large enough for any screen, small enough that the raster (4 bytes a pixel) stays within
 // a gigabyte.
 constexpr int kMaxSide = 16384;
+// The axes cross in the middle of a picture, which one pixel a side has none of.
+constexpr int kMinSide = 2;
 // Decimals of --scale beyond these could not change a side of kMaxSide pixels.
 constexpr std::size_t kMaxScaleDecimals = 9;
 
@@ -35,7 +37,7 @@ std::optional<std::pair<int, int>> ParseSize(std::string_view text) {
     if (side.empty() || side.size() > 5 || !AllDigits(side)) return std::nullopt;
   const int w = std::stoi(std::string(width));
   const int h = std::stoi(std::string(height));
-  if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return std::nullopt;
+  if (w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide) return std::nullopt;
   return std::pair(w, h);
 }
 
@@ -132,8 +134,8 @@ std::variant<RenderOptions, UsageError> ParseRenderOptions(
       const std::optional<std::string> text = value();
       const auto size = text ? ParseSize(*text) : std::nullopt;
       if (!size)
-        return UsageError{
-            FillIn(Tr("--size needs WxH with sides from 1 to %1"), {std::to_string(kMaxSide)})};
+        return UsageError{FillIn(Tr("--size needs WxH with sides from %1 to %2 pixels"),
+                                 {std::to_string(kMinSide), std::to_string(kMaxSide)})};
       std::tie(options.width, options.height) = *size;
     } else if (argument == "--scale") {
       const std::optional<std::string> text = value();

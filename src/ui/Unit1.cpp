@@ -18,6 +18,7 @@
 #include "ui/picture_menu.h"
 #include "ui/picture_printer.h"
 #include "ui/picture_save_dialog.h"
+#include "ui/print_dialog_files.h"
 
 namespace grafolin {
 
@@ -159,8 +160,8 @@ void TForm1::SavePicture() {
   if (!chosen || dialog.selectedFiles().isEmpty()) return;
   const QString path =
       PictureSaver::WithEnding(dialog.selectedFiles().front(), dialog.selectedNameFilter());
-  if (!saver_->SaveTo(path))
-    ShowMessage(Translated("Graf se nepodařilo uložit do souboru %1.").arg(path));
+  if (const std::optional<QString> reason = saver_->SaveTo(path))
+    ShowMessage(Translated("Graf se nepodařilo uložit do souboru %1: %2.").arg(path, *reason));
 }
 
 // The print dialog offers the desktop's printers and a print to a PDF file.
@@ -169,17 +170,20 @@ void TForm1::PrintPicture() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(Translated("graf"));
   QPrintDialog dialog(&printer, this);
+  AcceptSpecialFilesUnopened(dialog);
   const bool chosen = dialog.exec() == QDialog::Accepted;
   activateWindow();
   if (chosen) PrintTo(printer);
 }
 
 void TForm1::PrintTo(QPrinter& printer) {
-  if (PrintGraphs(*session_, printer)) return;
+  const std::optional<QString> reason = PrintGraphs(*session_, printer);
+  if (!reason) return;
   const QString file = printer.outputFileName();
-  ShowMessage(file.isEmpty()
-                  ? Translated("Graf se nepodařilo vytisknout.")
-                  : Translated("Graf se nepodařilo vytisknout do souboru %1.").arg(file));
+  ShowMessage(
+      file.isEmpty()
+          ? Translated("Graf se nepodařilo vytisknout.")
+          : Translated("Graf se nepodařilo vytisknout do souboru %1: %2.").arg(file, *reason));
 }
 
 bool TForm1::FormCloseQuery() {

@@ -6,11 +6,13 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <cmath>
 
+#include "platform/files/output_file.h"
 #include "platform/raster/picture_density.h"
+#include "platform/widgets/qt_bridge.h"
 #include "ui/vector_painter.h"
+#include "ui/write_failure_text.h"
 #include "writers/graph_document.h"
 #include "writers/page_layout.h"
 
@@ -68,7 +70,7 @@ bool PaintPage(const GraphSession& shown, QPaintDevice& device, const QPageLayou
 
 // Qt's PDF printer writes into the named file as it goes; the page is made whole in memory
 // instead and saved as the window's Save saves (see PictureSaver::SaveTo).
-bool PrintToPdfFile(const GraphSession& shown, const QPrinter& printer) {
+std::optional<QString> PrintToPdfFile(const GraphSession& shown, const QPrinter& printer) {
   QBuffer pdf;
   pdf.open(QIODevice::WriteOnly);
   {
@@ -77,19 +79,25 @@ bool PrintToPdfFile(const GraphSession& shown, const QPrinter& printer) {
     writer.setResolution(printer.resolution());
     writer.setTitle(printer.docName());
     writer.setCreator(printer.creator());
-    if (!PaintPage(shown, writer, printer.pageLayout(), printer.resolution())) return false;
+    if (!PaintPage(shown, writer, printer.pageLayout(), printer.resolution()))
+      return WriteFailureText({WriteFailure::Cause::kWriter});
   }
-  QSaveFile file(printer.outputFileName());
-  return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-         file.write(pdf.data()) == pdf.data().size() && file.commit();
+  const QByteArray& bytes = pdf.data();
+  const auto failure = WriteOutputFile(
+      ToUtf8(printer.outputFileName()),
+      [&](std::ostream& out) { return static_cast<bool>(out.write(bytes.data(), bytes.size())); },
+      WithoutReader::kFail);
+  if (failure) return WriteFailureText(*failure);
+  return std::nullopt;
 }
 
 }  // namespace
 
-bool PrintGraphs(const GraphSession& shown, QPrinter& printer) {
+std::optional<QString> PrintGraphs(const GraphSession& shown, QPrinter& printer) {
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
     return PrintToPdfFile(shown, printer);
-  return PaintPage(shown, printer, printer.pageLayout(), printer.resolution());
+  if (PaintPage(shown, printer, printer.pageLayout(), printer.resolution())) return std::nullopt;
+  return QString();
 }
 
 QRectF PictureOnPaper(const QPageLayout& layout, int resolution, std::size_t captionLines) {

@@ -3,6 +3,7 @@
 
 #include <QRect>
 #include <QString>
+#include <optional>
 
 #include "core/graph_session.h"
 
@@ -19,9 +20,10 @@ namespace grafolin {
 // with a caption under it of a line a graph in the words of its description. The labels are
 // text in DejaVu Sans, so a print to a PDF file keeps them as text.
 //
-// A print to a PDF file is written as the window saves: to a new file that replaces the one
-// named only once it is whole. False when the printer or the file cannot be written.
-bool PrintGraphs(const GraphSession& shown, QPrinter& printer);
+// A print to a PDF file is written as the window saves (WriteOutputFile): a file there is
+// replaced only once the new one is whole. Nothing when printed, else why not (empty where a
+// printer gives no reason).
+std::optional<QString> PrintGraphs(const GraphSession& shown, QPrinter& printer);
 
 // Where the picture lies on the page of a printer with this layout and resolution, for that
 // many caption lines: in the printer's dots from the paper's top left corner.

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/picture_saver.h"
 
-#include <QSaveFile>
 #include <memory>
 #include <sstream>
 
+#include "platform/files/output_file.h"
 #include "platform/raster/picture_density.h"
 #include "platform/widgets/qt_bridge.h"
+#include "ui/write_failure_text.h"
 #include "writers/graph_document.h"
 #include "writers/picture_formats.h"
 
@@ -50,31 +51,30 @@ QString PictureSaver::WithEnding(const QString& name, const QString& chosenFilte
   return name + ToQString(chosen->ending);
 }
 
-// The picture is a few kilobytes, so it is made whole in memory first. QSaveFile writes it to
-// a new file beside path and renames that over path only once it is complete and on the
-// disk, so a failure leaves the file that was there; it also follows a symbolic link and
-// replaces its target. Unbuffered, because Qt 6.4 commits a file whose buffer failed to go out
-// (a full disk at close) as if it were whole; a write cut short is seen at once, and the file
-// left uncommitted is removed with the QSaveFile.
-bool PictureSaver::SaveTo(const QString& path) const {
+// The picture is a few kilobytes, so it is made whole in memory first, and a writer's failure
+// touches no file.
+std::optional<QString> PictureSaver::SaveTo(const QString& path) const {
   const PictureFormat* format = FormatOf(path);
-  if (!format) return false;
+  if (!format) return WriteFailureText({WriteFailure::Cause::kWriter});
+  if (const QString missing = MissingWriterText(*format); !missing.isEmpty()) return missing;
   std::ostringstream bytes;
   if (format->pageDocument) {
     const std::unique_ptr<PictureWriter> writer =
         format->makeWriter(kDesignedPictureWidth, kDesignedPictureHeight, 1.0);
     GraphDocument page(kDesignedPictureWidth, kDesignedPictureHeight, 1.0, writer->Recorder());
     page.DrawAgain(session_);
-    if (!writer->Write(page.Raster(), page.Caption(), bytes)) return false;
+    if (!writer->Write(page.Raster(), page.Caption(), bytes))
+      return WriteFailureText({WriteFailure::Cause::kWriter});
   } else if (!screen_.For(*format)->Write(picture_.GetCanvas(), session_.CaptionLines(), bytes)) {
-    return false;
+    return WriteFailureText({WriteFailure::Cause::kWriter});
   }
   const std::string picture = std::move(bytes).str();
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-         file.write(picture.data(), static_cast<qint64>(picture.size())) ==
-             static_cast<qint64>(picture.size()) &&
-         file.commit();
+  // A FIFO nobody reads fails at once rather than hold the window.
+  const auto failure = WriteOutputFile(
+      ToUtf8(path), [&](std::ostream& out) { return static_cast<bool>(out << picture); },
+      WithoutReader::kFail);
+  if (failure) return WriteFailureText(*failure);
+  return std::nullopt;
 }
 
 }  // namespace grafolin

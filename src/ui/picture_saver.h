@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "core/graph_session.h"
 #include "ui/screen_writers.h"
@@ -27,10 +28,10 @@ class PictureSaver {
   // already ends in one of the offered formats'.
   static QString WithEnding(const QString& name, const QString& chosenFilter);
 
-  // Writes the drawing to path in the offered format its name ends in, replacing any file
-  // there only once the new one is whole. False when the file cannot be written, and then
-  // whatever was at path is as it was.
-  bool SaveTo(const QString& path) const;
+  // Writes the drawing to path in the offered format its name ends in, as every face writes a
+  // file (WriteOutputFile): a file there is replaced only once the new one is whole. Nothing
+  // when it is written, else why not, and then whatever was at path is as it was.
+  std::optional<QString> SaveTo(const QString& path) const;
 
  private:
   GraphSession& session_;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace grafolin {
@@ -27,24 +28,44 @@ std::string ProgramFolder() {
   return program.substr(0, program.rfind('/') + 1);
 }
 
-WritePdfPageFunction* Load() {
+struct LoadedModule {
+  WritePdfPageFunction* writer = nullptr;
+  std::string failure;  // the loader's words for the last path tried, while writer is nullptr
+};
+
+LoadedModule Load() {
   const std::string folder = ProgramFolder();
-  if (folder.empty()) return nullptr;
+  if (folder.empty()) return {nullptr, "/proc/self/exe: " + std::string(std::strerror(errno))};
+  LoadedModule loaded;
   for (const char* path : kModulePaths) {
     // Lazily: the module itself is linked to bind all its symbols as it loads, and cairo's
     // libraries bind as they were built to.
-    if (void* module = dlopen((folder + path).c_str(), RTLD_LAZY | RTLD_LOCAL))
-      return reinterpret_cast<WritePdfPageFunction*>(dlsym(module, kWritePdfPageSymbol));
+    void* module = dlopen((folder + path).c_str(), RTLD_LAZY | RTLD_LOCAL);
+    if (module == nullptr) {
+      loaded.failure = dlerror();
+      continue;
+    }
+    loaded.writer = reinterpret_cast<WritePdfPageFunction*>(dlsym(module, kWritePdfPageSymbol));
+    if (loaded.writer == nullptr) loaded.failure = dlerror();
+    return loaded;
   }
-  return nullptr;
+  return loaded;
+}
+
+const LoadedModule& Module() {
+  static const LoadedModule module = Load();
+  return module;
 }
 
 }  // namespace
 
 WritePdfPageFunction* PdfPageWriter() {
-  static WritePdfPageFunction* const writer = Load();
-  if (writer == nullptr) errno = ELIBACC;
-  return writer;
+  if (Module().writer == nullptr) errno = ELIBACC;
+  return Module().writer;
+}
+
+const char* PdfPageWriterMissing() {
+  return Module().writer == nullptr ? Module().failure.c_str() : nullptr;
 }
 
 }  // namespace grafolin

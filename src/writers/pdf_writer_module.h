@@ -10,4 +10,8 @@ namespace grafolin {
 // when the module cannot be loaded.
 WritePdfPageFunction* PdfPageWriter();
 
+// Why the module cannot be loaded, in the dynamic loader's words (the module's file and what
+// is missing), or nullptr where it can.
+const char* PdfPageWriterMissing();
+
 }  // namespace grafolin

@@ -5,6 +5,7 @@
 
 #include "platform/catalogue/catalogue.h"
 #include "writers/pdf_recorder.h"
+#include "writers/pdf_writer_module.h"
 #include "writers/png_writer.h"
 #include "writers/ppm_writer.h"
 #include "writers/svg_recorder.h"
@@ -37,7 +38,8 @@ constexpr PictureFormat kFormats[] = {
     {"pdf", ".pdf", true, true,
      [](int width, int height, double scale) -> std::unique_ptr<PictureWriter> {
        return std::make_unique<PdfRecorder>(width, height, scale);
-     }},
+     },
+     PdfPageWriterMissing},
 };
 
 char LowerCase(char c) {

@@ -22,6 +22,9 @@ struct PictureFormat {
   bool pageDocument;
   // The writer of a picture of width x height pixels at the given text scale.
   std::unique_ptr<PictureWriter> (*makeWriter)(int width, int height, double scale);
+  // For a format whose writer is loaded when first used: why it cannot be on this machine, or
+  // nullptr where it can. Asked before a file is touched.
+  const char* (*writerMissing)() = nullptr;
 };
 
 // The formats are looked up by name or by a file name's ending, which match in either case of

@@ -265,6 +265,13 @@ TEST_F(RenderToolTest, ExitCodesTellWhatHappened) {
        "--size",
        false,
        true},
+      // The axes cross in the middle, which a picture needs two pixels a side for.
+      {"one pixel wide",
+       {"--size", "1x441", "-o", "out.png", "2", "1", "-3", "3"},
+       1,
+       "--size needs WxH with sides from 2 to 16384 pixels",
+       false,
+       true},
       {"scale too small",
        {"--scale", "0.5", "-o", "out.png", "2", "1", "-3", "3"},
        1,
@@ -307,6 +314,13 @@ TEST_F(RenderToolTest, ExitCodesTellWhatHappened) {
        "cannot write",
        false,
        false},
+      // Shown escaped, so that the name cannot retitle the terminal, ring or break the line.
+      {"a name's control characters",
+       {"-o", "missing/\x1b]0;x\a\n\\out.png", "2", "1", "-3", "3"},
+       1,
+       "missing/\\x1b]0;x\\a\\n\\\\out.png: No such file or directory\n",
+       false,
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -342,6 +356,25 @@ TEST_F(RenderToolTest, APictureTooLargeForMemoryIsSaidSo) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "out.png"));
 }
 #endif
+
+// A copy of the renderer in a folder without the PDF writer's module refuses a PDF, saying that
+// the module is what is missing, before any file is touched.
+TEST_F(RenderToolTest, AMissingPdfModuleIsSaidSo) {
+  const std::filesystem::path copy = dir_.Path() / "grafolin-render";
+  std::filesystem::copy_file(GRAFOLIN_RENDER_PATH, copy);
+  const std::string pdf = dir_ / "out.pdf";
+  const ProcessRun run = RunProcess(copy.string(), {"-o", pdf, "2", "1", "-3", "3"}, dir_.Path());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(
+      run.errors.rfind(
+          "grafolin-render: cannot write " + pdf + ": the PDF writer module cannot be loaded: ", 0),
+      0u)
+      << run.errors;
+  EXPECT_NE(run.errors.find("grafolin-pdf-writer.so: cannot open shared object file"),
+            std::string::npos)
+      << run.errors;
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
 
 TEST_F(RenderToolTest, HelpGoesToStandardOutput) {
   const ProcessRun run = Render({"--help"});

@@ -46,6 +46,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/form1_design.h"
+#include "write_targets.h"
 #include "writers/svg_recorder.h"
 
 namespace grafolin {
@@ -68,6 +69,7 @@ struct SeenBox {
   QString title;
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
+  Qt::TextFormat format = Qt::AutoText;
   QStringList buttons;
   QString focused;
 };
@@ -136,6 +138,7 @@ class MainWindowTest : public testing::Test {
       seen.title = box->windowTitle();
       seen.text = box->text();
       seen.icon = box->icon();
+      seen.format = box->textFormat();
       for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
       if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
         seen.focused = button->text();
@@ -846,7 +849,8 @@ TEST_F(MainWindowTest, CtrlSOverAFileAsksBeforeReplacingIt) {
 }
 
 // Root writes even into a read-only folder, so the save is made to fail in a "folder" that is a
-// regular file; the message names the file as it was to be written, ending included.
+// regular file; the message names the file as it was to be written, ending included, with the
+// system's reason in the window's language, as plain text: a name is never read as markup.
 TEST_F(MainWindowTest, CtrlSThatCannotWriteTheFileSaysSo) {
   DrawTwoGraphs();
   QTemporaryDir dir;
@@ -859,12 +863,15 @@ TEST_F(MainWindowTest, CtrlSThatCannotWriteTheFileSaysSo) {
   const std::pair<QString, QString> cases[] = {
       {notAFolder + "/graph.svg", notAFolder + "/graph.svg"},
       {notAFolder + "/graph", notAFolder + "/graph.png"},
+      {notAFolder + "/<h1><font color=red>X", notAFolder + "/<h1><font color=red>X.png"},
   };
   for (const auto& [typed, written] : cases) {
     SCOPED_TRACE(typed.toStdString());
     const SeenBox seen = SaveWithCtrlS(typed, {}, "OK");
-    EXPECT_EQ(seen.text,
-              QString::fromUtf8("Graf se nepodařilo uložit do souboru %1.").arg(written));
+    EXPECT_EQ(
+        seen.text,
+        QString::fromUtf8("Graf se nepodařilo uložit do souboru %1: není adresářem.").arg(written));
+    EXPECT_EQ(seen.format, Qt::PlainText);
     EXPECT_EQ(seen.title, Application::Title());
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.buttons, QStringList{"OK"});
@@ -909,13 +916,15 @@ TEST_F(MainWindowTest, AFailedSaveSaysSoAndLeavesTheOldFile) {
   const struct {
     const char* name;
     Obstacle obstacle;
+    const char* reason;
   } cases[] = {
       // A limit of 1024 bytes a file, which the 2.4 kB picture runs into midway, as into a full
       // disk or a quota.
-      {"a full disk", Obstacle::kFullDisk},
-      {"a directory in the file's place", Obstacle::kDirectory},
+      {"a full disk", Obstacle::kFullDisk, "Soubor je příliš velký"},
+      {"a directory in the file's place", Obstacle::kDirectory, "je adresářem"},
       // Last, as it is skipped where root can make no read-only mount.
-      {"a read-only folder", Obstacle::kReadOnlyFolder},
+      {"a read-only folder", Obstacle::kReadOnlyFolder,
+       geteuid() == 0 ? "Systém souborů je pouze pro čtení" : "Operace zamítnuta"},
   };
   Click(form_.Button1);
   QTemporaryDir dir;
@@ -943,9 +952,50 @@ TEST_F(MainWindowTest, AFailedSaveSaysSoAndLeavesTheOldFile) {
     } else {
       message = SaveAs(dir.filePath("graph"));
     }
-    EXPECT_EQ(message, QString::fromUtf8("Graf se nepodařilo uložit do souboru %1.")
-                           .arg(dir.filePath("graph.png")));
+    EXPECT_EQ(message, QString::fromUtf8("Graf se nepodařilo uložit do souboru %1: %2.")
+                           .arg(dir.filePath("graph.png"), QString::fromUtf8(c.reason)));
     EXPECT_EQ(FolderContents(folder), before);
+  }
+}
+
+// As cp writes, or refuses as the kernel and cp would, each in the system's words (Czech, as
+// the window is in the C locale), with the old file untouched and nothing left beside it.
+TEST_F(MainWindowTest, EachKindOfTargetIsSavedAsCpWritesItOrRefused) {
+  const struct {
+    WriteTarget target;
+    const char* name;
+    const char* reason;  // nullptr where the picture is saved
+  } cases[] = {
+      {WriteTarget::kOtherUsersLinkInStickyFolder, "another user's link in a sticky folder",
+       "Operace zamítnuta"},
+      {WriteTarget::kDanglingLink, "a dangling link", "nezapisuji skrze slepý symbolický odkaz"},
+      {WriteTarget::kReadOnlyFile, "a read-only file", "Operace zamítnuta"},
+      {WriteTarget::kFifoWithReader, "a FIFO with a reader", nullptr},
+      {WriteTarget::kFullFileSystem, "a full file system", "Na zařízení není volné místo"},
+  };
+  Click(form_.Button1);
+  ScratchDirectory dir;
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path folder = dir.Path() / std::to_string(++number);
+    std::filesystem::create_directory(folder);
+    PreparedTarget target(c.target, folder, ".png");
+    if (!target.Skipped().empty()) {
+      std::cout << "skipped " << c.name << ": " << target.Skipped() << '\n';
+      continue;
+    }
+    const auto before = FolderContents(folder);
+    const QString path = QString::fromStdString(target.Path().string());
+    const QString message = SaveAs(path);
+    EXPECT_EQ(FolderContents(folder), before);
+    if (c.reason) {
+      EXPECT_EQ(message, QString::fromUtf8("Graf se nepodařilo uložit do souboru %1: %2.")
+                             .arg(path, QString::fromUtf8(c.reason)));
+    } else {
+      EXPECT_EQ(message, "");
+      EXPECT_EQ(target.Received().rfind("\x89PNG\r\n\x1A\n", 0), 0u);
+    }
   }
 }
 

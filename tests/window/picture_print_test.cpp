@@ -1,17 +1,29 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <sys/stat.h>
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "folder_contents.h"
 #include "modal_watcher.h"
 #include "platform/number_text/decimal_separator.h"
 #include "printed_strokes.h"
@@ -24,6 +36,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/picture_printer.h"
+#include "write_targets.h"
 
 namespace grafolin {
 namespace {
@@ -243,8 +256,134 @@ TEST_F(PicturePrintTest, APrintThatCannotBeWrittenSaysSo) {
   });
   form_.PrintTo(printer_);
   EXPECT_TRUE(watcher.Acted()) << "no box";
-  EXPECT_EQ(seen, QString::fromUtf8("Graf se nepodařilo vytisknout do souboru %1.").arg(file));
+  EXPECT_EQ(
+      seen,
+      QString::fromUtf8("Graf se nepodařilo vytisknout do souboru %1: není adresářem.").arg(file));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 1);
+}
+
+// A print to a file is written as every save is: as cp writes, or refused as the kernel and cp
+// would, in the system's words; the old file untouched and nothing left beside it. A FIFO is
+// opened without waiting, so one nobody reads would fail at once rather than hold the window.
+TEST_F(PicturePrintTest, EachKindOfTargetIsPrintedToAsCpWritesItOrRefused) {
+  const struct {
+    WriteTarget target;
+    const char* name;
+    const char* reason;  // nullptr where the page is written
+  } cases[] = {
+      {WriteTarget::kOtherUsersLinkInStickyFolder, "another user's link in a sticky folder",
+       "Operace zamítnuta"},
+      {WriteTarget::kDanglingLink, "a dangling link", "nezapisuji skrze slepý symbolický odkaz"},
+      {WriteTarget::kReadOnlyFile, "a read-only file", "Operace zamítnuta"},
+      {WriteTarget::kFifoWithReader, "a FIFO with a reader", nullptr},
+      {WriteTarget::kDirectory, "a folder", "je adresářem"},
+      {WriteTarget::kFullFileSystem, "a full file system", "Na zařízení není volné místo"},
+  };
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path folder = dir_.Path() / std::to_string(++number);
+    std::filesystem::create_directory(folder);
+    PreparedTarget target(c.target, folder, ".pdf");
+    if (!target.Skipped().empty()) {
+      std::cout << "skipped " << c.name << ": " << target.Skipped() << '\n';
+      continue;
+    }
+    const auto before = FolderContents(folder);
+    const QString file = QString::fromStdString(target.Path().string());
+    printer_.setOutputFileName(file);
+    QString seen;
+    ModalWatcher watcher([&](QWidget* modal) {
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) seen = box->text();
+      QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    form_.PrintTo(printer_);
+    EXPECT_EQ(FolderContents(folder), before);
+    if (c.reason) {
+      EXPECT_EQ(seen, QString::fromUtf8("Graf se nepodařilo vytisknout do souboru %1: %2.")
+                          .arg(file, QString::fromUtf8(c.reason)));
+    } else {
+      EXPECT_FALSE(watcher.Acted()) << seen.toStdString();
+      EXPECT_EQ(target.Received().rfind("%PDF-", 0), 0u);
+    }
+  }
+}
+
+// Ctrl+P to a FIFO: the dialog's OK neither waits for a reader nor asks about replacing it, and
+// the page goes to the reader there is, or, with nobody reading, the print says so at once.
+TEST_F(PicturePrintTest, ThePrintDialogDoesNotWaitOnAFifo) {
+  for (const bool reading : {true, false}) {
+    SCOPED_TRACE(reading ? "with a reader" : "nobody reading");
+    const std::filesystem::path folder = dir_.Path() / (reading ? "read" : "unread");
+    std::filesystem::create_directory(folder);
+    std::optional<PreparedTarget> withReader;
+    std::filesystem::path fifo = folder / "graph.pdf";
+    if (reading)
+      withReader.emplace(WriteTarget::kFifoWithReader, folder, ".pdf");
+    else
+      ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    QString seen;
+    std::optional<ModalWatcher> afterTheDialog;
+    ModalWatcher dialog([&](QWidget* modal) {
+      auto* name = modal->findChild<QLineEdit*>("filename");
+      ASSERT_NE(name, nullptr);
+      ASSERT_TRUE(name->isEnabled()) << "no print to a file offered";
+      name->setText(QString::fromStdString(fifo.string()));
+      afterTheDialog.emplace([&](QWidget* box) {
+        if (auto* message = qobject_cast<QMessageBox*>(box)) seen = message->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+      });
+      modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    QTest::keyClick(form_.Button1, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(dialog.Acted());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form_));
+    if (reading) {
+      EXPECT_EQ(seen, "");
+      EXPECT_EQ(withReader->Received().rfind("%PDF-", 0), 0u);
+    } else {
+      EXPECT_EQ(seen, QString::fromUtf8("Graf se nepodařilo vytisknout do souboru %1: Takové "
+                                        "zařízení nebo adresa neexistuje.")
+                          .arg(QString::fromStdString(fifo.string())));
+    }
+  }
+}
+
+// The name of one of the window's own descriptors is written into it as it was opened: a pipe
+// takes the page, and a file opened for appending keeps what it held.
+TEST_F(PicturePrintTest, PrintToItsOwnDescriptorWritesIntoIt) {
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const std::string log = dir_ / "print.log";
+  std::ofstream(log) << "the log before\n";
+  const int appended = open(log.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  ASSERT_GE(appended, 0);
+  const struct {
+    const char* name;
+    int descriptor;
+    std::function<std::string()> received;
+  } cases[] = {
+      {"a pipe", pipeEnds[1],
+       [&] {
+         close(pipeEnds[1]);
+         std::string bytes;
+         char buffer[4096];
+         for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+           bytes.append(buffer, static_cast<std::size_t>(got));
+         return bytes;
+       }},
+      {"a file opened for appending", appended, [&] { return ReadFile(log); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrintTo("/dev/fd/" + std::to_string(c.descriptor));
+    const std::string received = c.received();
+    const std::string before = c.descriptor == appended ? "the log before\n" : "";
+    EXPECT_EQ(received.substr(0, before.size()), before);
+    EXPECT_EQ(received.find("%PDF-"), before.size());
+  }
+  close(pipeEnds[0]);
+  close(appended);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <csignal>
 #include <utility>
 
 #include "core/graph_commands.h"
@@ -40,6 +41,9 @@ LogOutAnswers& StoredLogOutAnswers() {
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  // A FIFO's reader that goes away mid-save fails the write (EPIPE), instead of ending the
+  // window with the signal.
+  std::signal(SIGPIPE, SIG_IGN);
   FollowLanguage();
   StoredTitle() = TitleFromExecutable(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString());
   SetDecimalSeparator(SystemDecimalSeparator());

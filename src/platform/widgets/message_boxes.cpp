@@ -24,6 +24,8 @@ void ExecModal(QMessageBox& box, QWidget* owner) {
 void RunOkBox(QMessageBox::Icon icon, const QString& text) {
   QWidget* owner = WindowInUse();
   QMessageBox box(icon, Application::Title(), text, QMessageBox::NoButton, owner);
+  // A file's name in the text is shown as it is written, never read as markup.
+  box.setTextFormat(Qt::PlainText);
   QPushButton* ok = box.addButton(Translated("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
@@ -44,6 +46,7 @@ void ShowErrorBox(const QString& text) {
 ModalResult ConfirmYesNo(const QString& caption, const QString& text) {
   QWidget* owner = WindowInUse();
   QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, owner);
+  box.setTextFormat(Qt::PlainText);
   // One role for both keeps them in the order they are added, whatever the desktop's
   // preferred button order; the box presses a button for its plain mnemonic key.
   QPushButton* yes = box.addButton(Translated("&Yes"), QMessageBox::ActionRole);

@@ -7,6 +7,8 @@ namespace grafolin {
 
 enum class ModalResult { Yes, No };
 
+// The boxes show their text as plain text, so that a file's name in it is never read as markup.
+
 // A modal box captioned with the application's title: the text and one OK button, which Enter
 // and Esc press too. Returns when it is dismissed.
 void ShowMessage(const QString& text);

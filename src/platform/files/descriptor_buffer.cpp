@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "descriptor_buffer.h"
+#include "platform/files/descriptor_buffer.h"
 
 #include <unistd.h>
 
