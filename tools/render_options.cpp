@@ -16,8 +16,8 @@ namespace grafolin {
 
 namespace {
 
-// Large enough for any screen, small enough that the raster (4 bytes a pixel) stays within
-// a gigabyte.
+// Large enough for any screen, small enough that the raster (a byte a pixel, an index into its
+// palette) stays within a quarter of a gigabyte.
 constexpr int kMaxSide = 16384;
 // The axes cross in the middle of a picture, which one pixel a side has none of.
 constexpr int kMinSide = 2;

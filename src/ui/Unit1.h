@@ -24,6 +24,13 @@ namespace grafolin {
 class TForm2;
 
 // The main window: the four fields, the picture and the three command buttons.
+// The names are the design's own, kept so that the code and the design name a control alike:
+// Unit1 is the main window's unit and TForm1 its form (Unit2 and TForm2 are About's, Fce the
+// core's unit of the power routine); Edit1, Edit2, Edit4 and Edit5 are the n, a, Xmin and
+// Xmax fields, Label1, Label2, Label5 and Label6 their labels, Label4 the heading and Label7
+// the note on a symmetric range; obrazek ("obrázek", Czech for picture) is the picture;
+// Button1 is "Kreslení" (Draw), Button4 "Mazání" (Clear) and Button3 "Konec" (Quit), each
+// ButtonNClick its handler; MainMenu1 is the menu bar and Oprogramu1 its "O programu" (About).
 class TForm1 : public Form {
  public:
   explicit TForm1(TForm2& Form2);

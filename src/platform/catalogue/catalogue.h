@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
-// Every text a user reads is written in the sources as the design's Czech, marked for the
-// catalogue (po/grafolin.pot, extracted by xgettext), and looked up where it is shown, so that
-// a face that has opened a translation shows that language and every other face the design.
+// Every text a user reads is written in the sources once, as the design's Czech or, for the
+// command-line help and messages, in English, marked for the catalogue (po/grafolin.pot,
+// extracted by xgettext), and looked up where it is shown, so that a face that has opened a
+// translation (Czech among them, for the English texts) shows that language and every other
+// face the text as the sources write it.
 
 // Marks a text for the catalogue where it is only named (a design table, a message the caller
 // shows); it is looked up with Tr where it is shown.
@@ -19,7 +21,7 @@
 namespace grafolin {
 
 // What a face looks a text up with: gettext for the window and the renderer, the page's own
-// catalogue on the web. Without one every text is the design's.
+// catalogue on the web. Without one every text is as the sources write it.
 using Translator = const char* (*)(const char* text);
 void SetTranslator(Translator translator);
 
