@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/designed_picture_size.h"
 #include "platform/raster/builtin_font.h"
+#include "platform/raster/picture_density.h"
 
 namespace {
 

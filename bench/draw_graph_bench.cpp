@@ -2,9 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include "core/Fce.h"
-#include "core/designed_picture_size.h"
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
+#include "platform/raster/picture_density.h"
 
 namespace {
 

@@ -11,21 +11,25 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "core/graph_history.h"
+#include "core/graph_session.h"
+#include "platform/raster/picture_density.h"
 #include "ui/picture_printer.h"
 
 namespace {
 
-using grafolin::GraphTexts;
+using grafolin::FieldTexts;
 
-void PrintToPdfFile(benchmark::State& state, std::vector<GraphTexts> graphs) {
+void PrintToPdfFile(benchmark::State& state, std::vector<FieldTexts> graphs) {
   QTemporaryDir dir;
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setResolution(static_cast<int>(state.range(0)));
   printer.setOutputFileName(dir.filePath("print.pdf"));
+  grafolin::GraphSession shown(
+      grafolin::Picture(grafolin::kDesignedPictureWidth, grafolin::kDesignedPictureHeight));
+  shown.DrawEach(graphs);
   for (auto _ : state) {
-    if (grafolin::PrintGraphs(graphs, printer)) state.SkipWithError("the print failed");
+    if (grafolin::PrintGraphs(shown, printer)) state.SkipWithError("the print failed");
   }
 }
 

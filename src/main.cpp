@@ -80,7 +80,7 @@ void EndWithoutPlatform(QtMsgType type, const QMessageLogContext& context, const
 }
 
 // The graphs asked for: the arguments Qt left of those it was given, then those after "--".
-std::variant<std::vector<grafolin::GraphTexts>, std::string> GroupsAskedFor(int qtArgc,
+std::variant<std::vector<grafolin::FieldTexts>, std::string> GroupsAskedFor(int qtArgc,
                                                                             char** qtArgv, int argc,
                                                                             char** argv,
                                                                             int optionsEnd) {
@@ -139,6 +139,6 @@ int main(int argc, char** argv) {
   grafolin::TForm2 Form2;
   grafolin::TForm1 Form1(Form2);
   Form1.show();
-  Form1.DrawGroups(std::get<std::vector<grafolin::GraphTexts>>(groups));
+  Form1.DrawGroups(std::get<std::vector<grafolin::FieldTexts>>(groups));
   return application.exec();
 }

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/designed_picture_size.h"
 #include "core/draw_graph.h"
 #include "core/graph_commands.h"
 #include "core/read_graph_input.h"
 #include "platform/number_text/decimal_separator.h"
+#include "platform/raster/picture_density.h"
 
 namespace grafolin {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/designed_picture_size.h"
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
 #include "platform/number_text/decimal_separator.h"
 #include "platform/raster/builtin_font.h"
+#include "platform/raster/picture_density.h"
 #include "raster_view.h"
 
 namespace grafolin {

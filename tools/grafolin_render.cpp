@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -44,8 +45,11 @@ std::string Reason(const WriteFailure& failure) {
   return Tr("write error");
 }
 
-bool WritePicture(const RenderOptions& options, const Drawing& drawing) {
-  const auto write = [&](std::ostream& out) { return options.format->write(drawing, out); };
+bool WritePicture(const RenderOptions& options, const PictureWriter& writer,
+                  const GraphDocument& document) {
+  const auto write = [&](std::ostream& out) {
+    return writer.Write(document.Raster(), document.Caption(), out);
+  };
   const std::string name = ShownOnTerminal(options.outputPath);
   const auto cannotWrite = [&](const std::string& reason) {
     if (options.ToStandardOutput())
@@ -66,10 +70,11 @@ bool WritePicture(const RenderOptions& options, const Drawing& drawing) {
   return true;
 }
 
-int DrawAndWrite(const RenderOptions& options, GraphDocument& document) {
-  const auto write = [&] { return WritePicture(options, document.AsDrawing()); };
+int DrawAndWrite(const RenderOptions& options, const PictureWriter& writer,
+                 GraphDocument& document) {
+  const auto write = [&] { return WritePicture(options, writer, document); };
   std::size_t group = 0;
-  for (const GraphTexts& texts : options.groups) {
+  for (const FieldTexts& texts : options.groups) {
     ++group;
     const DrawOutcome outcome = document.Draw(texts);
     if (const auto* rejection = std::get_if<InputRejection>(&outcome)) {
@@ -89,8 +94,10 @@ int Render(const RenderOptions& options) {
   try {
     // The raster is made before anything is drawn, so that a picture too large for this
     // machine's memory is said so at once, whatever the groups hold.
-    GraphDocument document(*options.format, options.width, options.height, options.scale);
-    return DrawAndWrite(options, document);
+    const std::unique_ptr<PictureWriter> writer =
+        options.format->makeWriter(options.width, options.height, options.scale);
+    GraphDocument document(options.width, options.height, options.scale, writer->Recorder());
+    return DrawAndWrite(options, *writer, document);
   } catch (const std::bad_alloc&) {
     Err() << FillIn(Tr("not enough memory for a %1x%2 picture"),
                     {std::to_string(options.width), std::to_string(options.height)})

@@ -69,7 +69,7 @@ std::optional<Scale> ParseScale(std::string_view text) {
     scale.numerator = scale.numerator * 10 + (digit - '0');
     scale.denominator *= 10;
   }
-  if (scale.numerator < scale.denominator || scale.numerator > 3 * scale.denominator)
+  if (scale.numerator < scale.denominator || scale.numerator > kLargestDensity * scale.denominator)
     return std::nullopt;
   return scale;
 }
@@ -158,7 +158,7 @@ std::variant<RenderOptions, UsageError> ParseRenderOptions(
   if (options.outputPath.empty()) return UsageError{Tr("no output file given (-o FILE)")};
   auto groups = fields.Groups();
   if (auto* error = std::get_if<std::string>(&groups)) return UsageError{*error};
-  options.groups = std::move(std::get<std::vector<GraphTexts>>(groups));
+  options.groups = std::move(std::get<std::vector<FieldTexts>>(groups));
   if (options.groups.empty()) return UsageError{Tr(kFieldGroupsUsage)};
 
   if (!format && options.ToStandardOutput())

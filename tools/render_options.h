@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "core/designed_picture_size.h"
-#include "core/graph_history.h"
+#include "core/graph_commands.h"
+#include "platform/raster/picture_density.h"
 #include "writers/picture_formats.h"
 
 namespace grafolin {
@@ -21,7 +21,7 @@ struct RenderOptions {
   std::optional<std::string> separator;   // one UTF-8 character; the locale's when not given
   std::string outputPath;                 // "-" for standard output
   const PictureFormat* format = nullptr;  // set unless help was asked for
-  std::vector<GraphTexts> groups;         // each Draw in turn
+  std::vector<FieldTexts> groups;         // each Draw in turn
   bool help = false;
 
   bool ToStandardOutput() const { return outputPath == "-"; }

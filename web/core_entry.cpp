@@ -18,9 +18,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/graph_commands.h"
-#include "core/graph_description.h"
-#include "core/graph_history.h"
+#include "core/graph_session.h"
 #include "page_draw_outcome.h"
 #include "platform/catalogue/catalogue.h"
 #include "platform/number_text/decimal_separator.h"
@@ -30,26 +28,15 @@ namespace {
 
 using namespace grafolin;
 
-// What the picture went through since it was last whitened, for drawing it again at a new size.
-struct PictureHistory {
-  bool cleared = false;
-  // The labels' colour when it was whitened: the first graph's labels take the window's text
-  // colour, later ones black, and Clear does not change that.
-  Color fontColorWhenCleared = kBlack;
-  GraphHistory graphs;
-  // The printed picture's caption: a line a graph, in the words of its description.
-  std::string caption;
-};
-
 struct Page {
-  GraphTexts fieldTexts;
-  std::optional<Picture> picture;
-  Color firstLabelColor = kBlack;  // the page's text colour where it reads on white
-  PictureHistory history;
+  FieldTexts fieldTexts;
+  std::optional<GraphSession> session;
+  Color firstLabelColor = kBlack;   // the page's text colour where it reads on white
+  std::string caption;              // the session's caption lines, joined for the page
   std::vector<std::uint32_t> rgba;  // the raster as a canvas takes it
   std::string message;              // of the last rejection or fault
   InputField focus = InputField::N;
-  std::string description{Tr(kEmptyPictureDescription)};
+  std::string description;
 };
 
 Page& ThePage() {
@@ -124,7 +111,6 @@ EMSCRIPTEN_KEEPALIVE void grafolin_use_catalogue() {
   for (std::string_view text = next(); !text.empty(); text = next())
     PageCatalogue().emplace_back(text, next());
   SetTranslator(LookUpInPageCatalogue);
-  ThePage().description = Tr(kEmptyPictureDescription);
 }
 
 // The picture's size in device pixels, the text scale (the device pixel ratio) and the page's
@@ -134,7 +120,7 @@ EMSCRIPTEN_KEEPALIVE void grafolin_create_picture(int width, int height, double 
                                                   Color pageTextColor) {
   Page& page = ThePage();
   page.firstLabelColor = ReadableOnWhite(pageTextColor);
-  page.picture.emplace(width, height, page.firstLabelColor, textScale);
+  page.session.emplace(Picture(width, height, page.firstLabelColor, textScale));
   LookUpDecimalSeparatorWith(BrowserDecimalSeparator);
 }
 
@@ -145,16 +131,8 @@ EMSCRIPTEN_KEEPALIVE void grafolin_create_picture(int width, int height, double 
 EMSCRIPTEN_KEEPALIVE void grafolin_resize_picture(int width, int height, double textScale,
                                                   int onPaper) {
   Page& page = ThePage();
-  const bool visible = page.picture->Visible();
-  Picture& picture = page.picture.emplace(width, height, page.firstLabelColor, textScale,
-                                          onPaper != 0 ? Medium::kPaper : Medium::kScreen);
-  if (page.history.cleared) {
-    ClearPicture(picture);
-    picture.GetCanvas().SetFontColor(page.history.fontColorWhenCleared);
-  }
-  for (const auto& [n, a, Xmin, Xmax] : page.history.graphs.Graphs())
-    DrawFromFields({n, a, Xmin, Xmax}, picture);
-  picture.SetVisible(visible);
+  page.session->DrawAgain(Picture(width, height, page.firstLabelColor, textScale,
+                                  onPaper != 0 ? Medium::kPaper : Medium::kScreen));
 }
 
 // Whether text in `color` reads on `background` (both 0xFFRRGGBB), by the rule the window's
@@ -180,17 +158,11 @@ EMSCRIPTEN_KEEPALIVE char* grafolin_field_buffer(int field, std::size_t length) 
 // is left alone; on a fault it holds what was drawn before the fault.
 EMSCRIPTEN_KEEPALIVE int grafolin_draw() {
   Page& page = ThePage();
-  const DrawOutcome outcome = DrawFromFields(page.fieldTexts, *page.picture, page.history.graphs);
+  const DrawOutcome outcome = page.session->Draw(page.fieldTexts);
   if (const auto* rejection = std::get_if<InputRejection>(&outcome)) {
     page.message = rejection->message;
     page.focus = rejection->focus;
     return static_cast<int>(PageDrawOutcome::Rejected);
-  }
-  if (const GraphDrawn* graph = GraphOf(outcome)) {
-    page.description = DescribeGraph(*graph);
-    // The graph is the last of those the history keeps, which counts every Draw that drew.
-    if (!page.history.caption.empty()) page.history.caption += '\n';
-    page.history.caption += CaptionLine(page.history.graphs.Graphs().size(), *graph);
   }
   if (const auto* stopped = std::get_if<DrawStopped>(&outcome)) {
     page.message = FaultBoxText(stopped->fault.what());
@@ -202,38 +174,42 @@ EMSCRIPTEN_KEEPALIVE int grafolin_draw() {
 // The whole raster turns white and the picture is hidden until the next Draw.
 EMSCRIPTEN_KEEPALIVE void grafolin_clear() {
   Page& page = ThePage();
-  ClearPicture(*page.picture, page.history.graphs);
-  page.history.cleared = true;
-  page.history.fontColorWhenCleared = page.picture->GetCanvas().FontColor();
-  page.description = Tr(kEmptyPictureDescription);
-  page.history.caption.clear();
+  page.session->Clear();
 }
 
 // The graphs drawn since the last Clear, which the page keeps in its address: how many, and the
 // UTF-8 bytes of each one's field texts (0 n, 1 a, 2 Xmin, 3 Xmax), which may hold NUL.
 EMSCRIPTEN_KEEPALIVE int grafolin_graph_count() {
-  return static_cast<int>(ThePage().history.graphs.Graphs().size());
+  return static_cast<int>(ThePage().session->Graphs().size());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* grafolin_graph_text(int graph, int field) {
-  const GraphTexts& texts = ThePage().history.graphs.Graphs().at(static_cast<std::size_t>(graph));
+  const FieldTexts& texts = ThePage().session->Graphs().at(static_cast<std::size_t>(graph));
   return texts.at(static_cast<std::size_t>(field)).data();
 }
 
 EMSCRIPTEN_KEEPALIVE std::size_t grafolin_graph_text_length(int graph, int field) {
-  const GraphTexts& texts = ThePage().history.graphs.Graphs().at(static_cast<std::size_t>(graph));
+  const FieldTexts& texts = ThePage().session->Graphs().at(static_cast<std::size_t>(graph));
   return texts.at(static_cast<std::size_t>(field)).size();
 }
 
 // The picture's description for screen readers after the last Draw or Clear (UTF-8).
 EMSCRIPTEN_KEEPALIVE const char* grafolin_picture_description() {
-  return ThePage().description.c_str();
+  Page& page = ThePage();
+  page.description = page.session->Description();
+  return page.description.c_str();
 }
 
 // The printed picture's caption (UTF-8): a line a graph drawn since the last Clear, in the words
 // of the picture's description, the lines joined by newlines; empty when nothing is drawn.
 EMSCRIPTEN_KEEPALIVE const char* grafolin_picture_caption() {
-  return ThePage().history.caption.c_str();
+  Page& page = ThePage();
+  page.caption.clear();
+  for (const std::string& line : page.session->CaptionLines()) {
+    if (!page.caption.empty()) page.caption += '\n';
+    page.caption += line;
+  }
+  return page.caption.c_str();
 }
 
 // The last rejection's message, or the last fault's as the error box shows it (UTF-8).
@@ -246,11 +222,11 @@ EMSCRIPTEN_KEEPALIVE int grafolin_focus_field() {
 }
 
 EMSCRIPTEN_KEEPALIVE int grafolin_picture_visible() {
-  return ThePage().picture->Visible();
+  return ThePage().session->GetPicture().Visible();
 }
 
 EMSCRIPTEN_KEEPALIVE int grafolin_picture_has_raster() {
-  return ThePage().picture->HasRaster();
+  return ThePage().session->GetPicture().HasRaster();
 }
 
 // The raster as a canvas's ImageData takes it: R, G, B, A bytes, row after row; null until the
@@ -260,8 +236,9 @@ EMSCRIPTEN_KEEPALIVE int grafolin_picture_has_raster() {
 // those bytes are the number 0xAABBGGRR: red and blue trade places.
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* grafolin_rgba_pixels() {
   Page& page = ThePage();
-  if (!page.picture->HasRaster()) return nullptr;
-  Canvas& canvas = page.picture->GetCanvas();
+  Picture& picture = page.session->GetPicture();
+  if (!picture.HasRaster()) return nullptr;
+  Canvas& canvas = picture.GetCanvas();
   const auto width = static_cast<std::size_t>(canvas.Width());
   // A raster of a new size is a new canvas, whose every row counts as drawn on.
   page.rgba.resize(width * static_cast<std::size_t>(canvas.Height()));

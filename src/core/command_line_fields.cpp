@@ -15,9 +15,9 @@ std::optional<std::string> CommandLineFields::Take(const std::string& argument) 
   return std::nullopt;
 }
 
-std::variant<std::vector<GraphTexts>, std::string> CommandLineFields::Groups() const {
+std::variant<std::vector<FieldTexts>, std::string> CommandLineFields::Groups() const {
   if (texts_.size() % 4 != 0) return std::string(Tr(kFieldGroupsUsage));
-  std::vector<GraphTexts> groups;
+  std::vector<FieldTexts> groups;
   for (std::size_t first = 0; first < texts_.size(); first += 4)
     groups.push_back({texts_[first], texts_[first + 1], texts_[first + 2], texts_[first + 3]});
   return groups;

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/graph_history.h"
+#include "core/graph_commands.h"
 #include "platform/catalogue/catalogue.h"
 
 namespace grafolin {
@@ -24,7 +24,7 @@ class CommandLineFields {
 
   // The texts in groups of four, one group a Draw, or the usage error when they do not divide
   // into fours.
-  std::variant<std::vector<GraphTexts>, std::string> Groups() const;
+  std::variant<std::vector<FieldTexts>, std::string> Groups() const;
 
  private:
   bool optionsEnded_ = false;

@@ -11,6 +11,7 @@
 #include "core/axis_ticks.h"
 #include "platform/number_text/float_to_str.h"
 #include "platform/raster/builtin_font.h"
+#include "platform/raster/picture_density.h"
 
 namespace grafolin {
 
@@ -20,7 +21,7 @@ namespace {
 // grows, and so must the gaps between it, the axes and the edges, or a label runs into an axis
 // or out of the picture.
 int Scaled(const Canvas& canvas, int designed) {
-  return static_cast<int>(std::lround(designed * canvas.TextScale()));
+  return PixelsAt(designed, canvas.TextScale());
 }
 
 // The corner that keeps ink from inkStart to inkEnd (relative to the corner) short of the
@@ -109,23 +110,25 @@ void DrawCurve(Canvas& canvas, const GraphInput& g, Extended Ymin, Extended Ymax
   const Extended xSpan = g.Xmax - g.Xmin;
   const Extended ySpan = Ymax - Ymin;
   CanvasRecorder* const recorder = canvas.Recorder();
-  const int perPixel = recorder != nullptr ? recorder->CurvePointsPerPixel() : 1;
+  const int perPixel = recorder != nullptr
+                           ? CurvePointsPerPixel(recorder->CurveDotsPerInch(), canvas.TextScale())
+                           : 1;
   const int reach = canvas.PenWidth() / 2;
   std::vector<FinePoint> fine;
   if (perPixel > 1) fine = FineCurve(g, Ymin, xSpan, ySpan, W, H, reach, perPixel);
-  if (!fine.empty()) canvas.SetRecorder(nullptr);
+  // Where the recorder takes the finer curve, the raster's lines are the raster's alone.
+  const bool rasterOnly = !fine.empty();
   for (int i = 0; i <= W - 1; ++i) {
     const int row = static_cast<int>(CurveRow(g, Ymin, xSpan, ySpan, W, H, reach, i, 1));
     if (i == 0) {
       canvas.MoveTo(0, row);
+    } else if (rasterOnly) {
+      canvas.RasterLineTo(i, row);
     } else {
       canvas.LineTo(i, row);
     }
   }
-  if (!fine.empty()) {
-    canvas.SetRecorder(recorder);
-    recorder->Curve(fine, canvas.PenWidth());
-  }
+  if (rasterOnly) recorder->Curve(fine, canvas.PenWidth());
 }
 
 }  // namespace

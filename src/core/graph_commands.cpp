@@ -9,7 +9,7 @@ namespace grafolin {
 DrawOutcome DrawFromFields(const FieldTexts& texts, Picture& picture) {
   std::optional<GraphDrawn> graph;
   try {
-    GraphInputOrRejection read = ReadGraphInput(texts.n, texts.a, texts.Xmin, texts.Xmax);
+    GraphInputOrRejection read = ReadGraphInput(texts[0], texts[1], texts[2], texts[3]);
     if (auto* rejection = std::get_if<InputRejection>(&read)) return std::move(*rejection);
     GraphInput& input = std::get<GraphInput>(read);
     // The range is worked out first, as DrawGraph's first step does, so that a fault there is

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,13 +13,8 @@
 
 namespace grafolin {
 
-// The texts of the four fields as typed (UTF-8).
-struct FieldTexts {
-  std::string_view n;
-  std::string_view a;
-  std::string_view Xmin;
-  std::string_view Xmax;
-};
+// The texts of the four fields as typed (UTF-8), in the order of InputField: n, a, Xmin, Xmax.
+using FieldTexts = std::array<std::string, 4>;
 
 // A graph whose drawing began: its checked input and the top of its vertical range.
 struct GraphDrawn {

@@ -8,6 +8,6 @@ set(GRAFOLIN_GRAPH_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/draw_graph.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graph_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graph_description.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/graph_history.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/graph_session.cpp
   ${CMAKE_CURRENT_LIST_DIR}/read_graph_input.cpp
 )

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "design/form1_design.h"
 
-#include "core/designed_picture_size.h"
 #include "platform/catalogue/catalogue.h"
+#include "platform/raster/picture_density.h"
 
 namespace grafolin::design {
 

@@ -7,7 +7,6 @@
 #include <QPrinter>
 #include <QSessionManager>
 
-#include "core/graph_description.h"
 #include "design/form1_design.h"
 #include "platform/number_text/decimal_separator.h"
 #include "platform/widgets/accessibility.h"
@@ -57,9 +56,11 @@ TForm1::TForm1(TForm2& Form2)
   Edit2 = controls.Get<TextField>("Edit2");
   for (std::size_t i = 0; i < fields_.size(); ++i)
     fields_[i] = controls.Get<TextField>(design::kFieldControls[i]);
-  saver_.emplace(obrazek->Picture(), history_);
+  session_.emplace(obrazek->MakePicture());
+  obrazek->Show(session_->GetPicture());
+  saver_.emplace(*session_);
   SetOpeningFocus(Edit1);
-  obrazek->setAccessibleDescription(Translated(kEmptyPictureDescription));
+  obrazek->setAccessibleDescription(ToQString(session_->Description()));
 
   // The picture leaves the program through its keys and its context menu, which shows them,
   // and its tooltip names the keys: no button or menu bar item, so the window looks as designed.
@@ -91,8 +92,8 @@ void TForm1::Button1Click() {
   DrawFromTheFields();
 }
 
-void TForm1::DrawGroups(const std::vector<GraphTexts>& groups) {
-  for (const GraphTexts& texts : groups) {
+void TForm1::DrawGroups(const std::vector<FieldTexts>& groups) {
+  for (const FieldTexts& texts : groups) {
     for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->setText(ToQString(texts[i]));
     bool drawnWhole = false;
     Application::Dispatch([&] { drawnWhole = DrawFromTheFields(); });
@@ -103,16 +104,16 @@ void TForm1::DrawGroups(const std::vector<GraphTexts>& groups) {
 // Nothing of the graph shows until the drawing has finished, and if a fault ends it the part
 // already drawn shows all the same, before the application reports the fault.
 bool TForm1::DrawFromTheFields() {
-  GraphTexts texts;
+  FieldTexts texts;
   for (std::size_t i = 0; i < fields_.size(); ++i) texts[i] = ToUtf8(fields_[i]->text());
-  const DrawOutcome outcome = DrawFromFields(texts, obrazek->Picture(), history_);
+  const DrawOutcome outcome = session_->Draw(texts);
   if (const auto* rejection = std::get_if<InputRejection>(&outcome)) {
     Field(rejection->focus)->setFocus(Qt::OtherFocusReason);
     ShowMessage(ToQString(rejection->message));
     return false;
   }
-  if (const GraphDrawn* graph = GraphOf(outcome)) {
-    obrazek->setAccessibleDescription(ToQString(DescribeGraph(*graph)));
+  if (GraphOf(outcome)) {
+    obrazek->setAccessibleDescription(ToQString(session_->Description()));
     obrazek->update();
     // The result is spoken where the user is, on the button, not only kept on the picture.
     Announce(*this, obrazek->accessibleDescription());
@@ -124,9 +125,9 @@ bool TForm1::DrawFromTheFields() {
 // Clear whitens the whole raster, whatever the window's size, so that no piece of an old
 // graph can come back with the next Draw.
 void TForm1::Button4Click() {
-  ClearPicture(obrazek->Picture(), history_);
+  session_->Clear();
   obrazek->Refresh();
-  obrazek->setAccessibleDescription(Translated(kEmptyPictureDescription));
+  obrazek->setAccessibleDescription(ToQString(session_->Description()));
   for (TextField* field : fields_) field->clear();
   Field(InputField::N)->setFocus(Qt::OtherFocusReason);
   Announce(*this, obrazek->accessibleDescription());
@@ -176,7 +177,7 @@ void TForm1::PrintPicture() {
 }
 
 void TForm1::PrintTo(QPrinter& printer) {
-  const std::optional<QString> reason = PrintGraphs(history_.Graphs(), printer);
+  const std::optional<QString> reason = PrintGraphs(*session_, printer);
   if (!reason) return;
   const QString file = printer.outputFileName();
   ShowMessage(

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/graph_history.h"
 #include "core/graph_input.h"
+#include "core/graph_session.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/picture_view.h"
 #include "platform/widgets/push_button.h"
@@ -60,11 +60,11 @@ class TForm1 : public Form {
   // program end.
   bool LogOutQuery();
 
-  // The graphs the picture shows since the last Clear, as their field texts.
-  const GraphHistory& History() const { return history_; }
+  // The picture and the graphs it shows since the last Clear.
+  const GraphSession& History() const { return *session_; }
   // The graphs asked for on the command line, each group typed into the fields and drawn in
   // turn; a rejection or fault is reported as Draw reports it, and ends the run.
-  void DrawGroups(const std::vector<GraphTexts>& groups);
+  void DrawGroups(const std::vector<FieldTexts>& groups);
   // Prints what Ctrl+P prints on a printer already set up, as after its dialog's OK; a print
   // that fails says so in a message box.
   void PrintTo(QPrinter& printer);
@@ -89,9 +89,9 @@ class TForm1 : public Form {
   void OnSessionEnd(QSessionManager& manager);
 
   TForm2& Form2_;
-  // Made with the picture, which the window's design builds.
+  // Made once the window's design has built the picture's control.
+  std::optional<GraphSession> session_;
   std::optional<PictureSaver> saver_;
-  GraphHistory history_;
 };
 
 }  // namespace grafolin

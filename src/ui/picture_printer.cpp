@@ -7,10 +7,9 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <cmath>
-#include <memory>
 
-#include "core/designed_picture_size.h"
 #include "platform/files/output_file.h"
+#include "platform/raster/picture_density.h"
 #include "platform/widgets/qt_bridge.h"
 #include "ui/vector_painter.h"
 #include "ui/write_failure_text.h"
@@ -21,24 +20,22 @@ namespace grafolin {
 
 namespace {
 
-constexpr double kDesignedDotsPerInch = 96;
-
 // The printer's dots a designed pixel takes: the picture is drawn as the PDF draws it, in
 // designed pixels (1/96 inch), and its vectors scaled to the printer, so that its pens, labels
 // and caption have the PDF's physical size at every resolution.
 double DotsPerPixel(int resolution) {
-  return resolution / kDesignedDotsPerInch;
+  return DensityAt(resolution);
 }
 
-// Hears the drawing with the curve at as many points a pixel as the printer has dots.
+// Hears the drawing with the curve at the printer's dots.
 class PrinterRecorder : public VectorRecorder {
  public:
-  PrinterRecorder(int width, int height, double dotsPerPixel)
-      : VectorRecorder(width, height), curvePoints_(static_cast<int>(std::ceil(dotsPerPixel))) {}
-  int CurvePointsPerPixel() const override { return curvePoints_; }
+  PrinterRecorder(int width, int height, int resolution)
+      : VectorRecorder(width, height), resolution_(resolution) {}
+  double CurveDotsPerInch() const override { return resolution_; }
 
  private:
-  int curvePoints_;
+  int resolution_;
 };
 
 // In the printer's dots, the picture's corner on a whole dot, so that where a pixel is a whole
@@ -54,28 +51,26 @@ PlaceOnSheet Place(const QPageLayout& layout, int resolution, std::size_t captio
 }
 
 // On a device whose painter starts at the corner of the printable area of `layout`.
-bool PaintPage(std::span<const GraphTexts> graphs, QPaintDevice& device, const QPageLayout& layout,
+bool PaintPage(const GraphSession& shown, QPaintDevice& device, const QPageLayout& layout,
                int resolution) {
   const double dots = DotsPerPixel(resolution);
-  GraphDocument document(
-      kDesignedPictureWidth, kDesignedPictureHeight, 1,
-      std::make_unique<PrinterRecorder>(kDesignedPictureWidth, kDesignedPictureHeight, dots));
-  // A graph a fault cut short is cut short again; the graphs after it are drawn as before.
-  for (const GraphTexts& texts : graphs) document.Draw(texts);
+  PrinterRecorder vectors(kDesignedPictureWidth, kDesignedPictureHeight, resolution);
+  GraphDocument document(kDesignedPictureWidth, kDesignedPictureHeight, 1, &vectors);
+  document.DrawAgain(shown);
 
   QPainter painter;
   if (!painter.begin(&device)) return false;
   const PlaceOnSheet place = Place(layout, resolution, document.Caption().size());
   painter.translate(place.left, place.top);
   painter.scale(place.factor * dots, place.factor * dots);
-  PaintVectors(painter, *document.Vectors());
+  PaintVectors(painter, vectors);
   PaintCaption(painter, document.Caption(), kDesignedPictureHeight, kDesignedPictureWidth, 1);
   return painter.end();
 }
 
 // Qt's PDF printer writes into the named file as it goes; the page is made whole in memory
 // instead and saved as the window's Save saves (see PictureSaver::SaveTo).
-std::optional<QString> PrintToPdfFile(std::span<const GraphTexts> graphs, const QPrinter& printer) {
+std::optional<QString> PrintToPdfFile(const GraphSession& shown, const QPrinter& printer) {
   QBuffer pdf;
   pdf.open(QIODevice::WriteOnly);
   {
@@ -84,7 +79,7 @@ std::optional<QString> PrintToPdfFile(std::span<const GraphTexts> graphs, const 
     writer.setResolution(printer.resolution());
     writer.setTitle(printer.docName());
     writer.setCreator(printer.creator());
-    if (!PaintPage(graphs, writer, printer.pageLayout(), printer.resolution()))
+    if (!PaintPage(shown, writer, printer.pageLayout(), printer.resolution()))
       return WriteFailureText({WriteFailure::Cause::kWriter});
   }
   const QByteArray& bytes = pdf.data();
@@ -98,10 +93,10 @@ std::optional<QString> PrintToPdfFile(std::span<const GraphTexts> graphs, const 
 
 }  // namespace
 
-std::optional<QString> PrintGraphs(std::span<const GraphTexts> graphs, QPrinter& printer) {
+std::optional<QString> PrintGraphs(const GraphSession& shown, QPrinter& printer) {
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-    return PrintToPdfFile(graphs, printer);
-  if (PaintPage(graphs, printer, printer.pageLayout(), printer.resolution())) return std::nullopt;
+    return PrintToPdfFile(shown, printer);
+  if (PaintPage(shown, printer, printer.pageLayout(), printer.resolution())) return std::nullopt;
   return QString();
 }
 

@@ -4,9 +4,8 @@
 #include <QRect>
 #include <QString>
 #include <optional>
-#include <span>
 
-#include "core/graph_history.h"
+#include "core/graph_session.h"
 
 class QPageLayout;
 class QPrinter;
@@ -24,7 +23,7 @@ namespace grafolin {
 // A print to a PDF file is written as the window saves (WriteOutputFile): a file there is
 // replaced only once the new one is whole. Nothing when printed, else why not (empty where a
 // printer gives no reason).
-std::optional<QString> PrintGraphs(std::span<const GraphTexts> graphs, QPrinter& printer);
+std::optional<QString> PrintGraphs(const GraphSession& shown, QPrinter& printer);
 
 // Where the picture lies on the page of a printer with this layout and resolution, for that
 // many caption lines: in the printer's dots from the paper's top left corner.

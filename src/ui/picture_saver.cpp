@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/picture_saver.h"
 
+#include <memory>
 #include <sstream>
-#include <string_view>
 
-#include "core/designed_picture_size.h"
 #include "platform/files/output_file.h"
+#include "platform/raster/picture_density.h"
 #include "platform/widgets/qt_bridge.h"
 #include "ui/write_failure_text.h"
 #include "writers/graph_document.h"
@@ -15,44 +15,39 @@ namespace grafolin {
 
 namespace {
 
-// The dialog's choices, in its order; the first is proposed.
-constexpr std::string_view kOfferedFormats[] = {"png", "svg", "pdf"};
-// The one whose graphs are drawn again, for paper, instead of written as the screen shows them.
-constexpr std::string_view kPageFormat = "pdf";
-
 QString Filter(const PictureFormat& format) {
   return ToQString(format.name).toUpper() + " (*" + ToQString(format.ending) + ")";
 }
 
-bool Offered(const PictureFormat* format) {
-  for (std::string_view name : kOfferedFormats)
-    if (format == FormatNamed(name)) return true;
-  return false;
-}
-
 const PictureFormat* FormatOf(const QString& name) {
   const PictureFormat* format = FormatOfFileName(ToUtf8(name));
-  return Offered(format) ? format : nullptr;
+  return format != nullptr && format->offeredBySave ? format : nullptr;
 }
 
 }  // namespace
 
-PictureSaver::PictureSaver(Picture& picture, const GraphHistory& history)
-    : picture_(picture), history_(history), vectors_(picture.Width(), picture.Height()) {
-  picture_.SetRecorder(&vectors_);
+PictureSaver::PictureSaver(GraphSession& session)
+    : session_(session),
+      picture_(session.GetPicture()),
+      screen_(picture_.Width(), picture_.Height(), picture_.TextScale()) {
+  picture_.SetRecorder(&screen_);
 }
 
 QStringList PictureSaver::DialogFilters() {
   QStringList filters;
-  for (std::string_view name : kOfferedFormats) filters << Filter(*FormatNamed(name));
+  for (const PictureFormat& format : PictureFormats())
+    if (format.offeredBySave) filters << Filter(format);
   return filters;
 }
 
 QString PictureSaver::WithEnding(const QString& name, const QString& chosenFilter) {
   if (FormatOf(name)) return name;
-  const PictureFormat* chosen = FormatNamed(kOfferedFormats[0]);
-  for (std::string_view offered : kOfferedFormats)
-    if (Filter(*FormatNamed(offered)) == chosenFilter) chosen = FormatNamed(offered);
+  const PictureFormat* chosen = nullptr;
+  for (const PictureFormat& format : PictureFormats()) {
+    if (!format.offeredBySave) continue;
+    // The first offered is proposed.
+    if (chosen == nullptr || Filter(format) == chosenFilter) chosen = &format;
+  }
   return name + ToQString(chosen->ending);
 }
 
@@ -63,13 +58,14 @@ std::optional<QString> PictureSaver::SaveTo(const QString& path) const {
   if (!format) return WriteFailureText({WriteFailure::Cause::kWriter});
   if (const QString missing = MissingWriterText(*format); !missing.isEmpty()) return missing;
   std::ostringstream bytes;
-  if (format == FormatNamed(kPageFormat)) {
-    GraphDocument page(*format, kDesignedPictureWidth, kDesignedPictureHeight, 1.0);
-    // A graph a fault cut short is cut short again; the graphs after it are drawn as before.
-    for (const GraphTexts& texts : history_.Graphs()) page.Draw(texts);
-    if (!format->write(page.AsDrawing(), bytes))
+  if (format->pageDocument) {
+    const std::unique_ptr<PictureWriter> writer =
+        format->makeWriter(kDesignedPictureWidth, kDesignedPictureHeight, 1.0);
+    GraphDocument page(kDesignedPictureWidth, kDesignedPictureHeight, 1.0, writer->Recorder());
+    page.DrawAgain(session_);
+    if (!writer->Write(page.Raster(), page.Caption(), bytes))
       return WriteFailureText({WriteFailure::Cause::kWriter});
-  } else if (!format->write({picture_.GetCanvas(), &vectors_}, bytes)) {
+  } else if (!screen_.For(*format)->Write(picture_.GetCanvas(), session_.CaptionLines(), bytes)) {
     return WriteFailureText({WriteFailure::Cause::kWriter});
   }
   const std::string picture = std::move(bytes).str();

@@ -5,19 +5,19 @@
 #include <QStringList>
 #include <optional>
 
-#include "core/graph_history.h"
-#include "platform/raster/picture.h"
-#include "writers/svg_recorder.h"
+#include "core/graph_session.h"
+#include "ui/screen_writers.h"
 
 namespace grafolin {
 
-// The window's Save: from its making on, everything drawn on the picture is also recorded as
-// vectors, so that the one drawing can be saved as a raster or as SVG; a PDF, a page for paper,
-// has the graphs since the last Clear drawn again at the designed size with their caption, as
-// grafolin-render writes them. These are the formats the save dialog offers.
+// The window's Save, of the formats the table of formats offers to it: from its making on,
+// everything drawn on the picture is also heard by the writers of the formats written as the
+// screen shows them (PNG, SVG); a page document (PDF), a page for paper, has the graphs since
+// the last Clear drawn again at the designed size with their caption, as grafolin-render
+// writes them.
 class PictureSaver {
  public:
-  PictureSaver(Picture& picture, const GraphHistory& history);
+  explicit PictureSaver(GraphSession& session);
   ~PictureSaver() { picture_.SetRecorder(nullptr); }
   PictureSaver(const PictureSaver&) = delete;
   PictureSaver& operator=(const PictureSaver&) = delete;
@@ -34,9 +34,9 @@ class PictureSaver {
   std::optional<QString> SaveTo(const QString& path) const;
 
  private:
+  GraphSession& session_;
   Picture& picture_;
-  const GraphHistory& history_;
-  SvgRecorder vectors_;
+  ScreenWriters screen_;
 };
 
 }  // namespace grafolin

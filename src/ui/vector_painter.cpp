@@ -46,17 +46,15 @@ void StrokePath(QPainter& painter, const QPainterPath& path, int penWidth) {
 }
 
 void PaintStroke(QPainter& painter, const VectorRecorder::Stroke& stroke) {
-  const Point from = stroke.points[0];
-  const int half = stroke.penWidth / 2;
-  if (stroke.IsDot()) {
-    return PaintBox(painter, {from.x - half, from.y - half, from.x - half + stroke.penWidth,
-                              from.y - half + stroke.penWidth, kBlack});
-  }
-  QPainterPath path(QPointF(from.x + 0.5, from.y + 0.5));
-  for (std::size_t i = 1; i + 1 < stroke.points.size(); ++i)
-    path.lineTo(stroke.points[i].x + 0.5, stroke.points[i].y + 0.5);
-  const FinePoint end = stroke.End();
-  path.lineTo(end.x, end.y);
+  if (stroke.IsDot()) return PaintBox(painter, stroke.DotBox());
+  QPainterPath path;
+  stroke.ForEachPathPoint([&](FinePoint point) {
+    if (path.elementCount() == 0) {
+      path.moveTo(point.x, point.y);
+    } else {
+      path.lineTo(point.x, point.y);
+    }
+  });
   StrokePath(painter, path, stroke.penWidth);
 }
 

@@ -3,13 +3,14 @@
 
 #include <algorithm>
 
+#include "platform/raster/picture_density.h"
+
 namespace grafolin {
 
 namespace {
 
-// The caption's text in designed pixels: the window's label size, 10 points at 96 dots per
-// inch; a line and a half a line.
-constexpr double kCaptionSize = 13;
+// The caption's text in designed pixels: the window's label size; a line and a half a line.
+constexpr double kCaptionSize = kDesignedLabelPixels;
 constexpr double kCaptionLineHeight = 1.5 * kCaptionSize;
 
 }  // namespace
@@ -19,7 +20,7 @@ double CaptionHeight(std::size_t lines, double scale) {
 }
 
 std::vector<CaptionPlace> LayOutCaption(std::span<const std::string> caption, double top,
-                                       double width, double scale, const TextAdvance& advance) {
+                                        double width, double scale, const TextAdvance& advance) {
   const double size = kCaptionSize * scale;
   // Half a line's size is kept clear at either end.
   const double room = width - size;

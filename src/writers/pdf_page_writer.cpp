@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/raster/picture_density.h"
 #include "writers/page_layout.h"
 #include "writers/pdf_page.h"
 #include "writers/straight_runs.h"
@@ -20,7 +21,6 @@ namespace grafolin {
 namespace {
 
 constexpr double kPointsPerInch = 72;
-constexpr double kDesignedDotsPerInch = 96;
 constexpr char kFace[] = "DejaVu Sans";
 
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
@@ -44,20 +44,17 @@ void DrawBox(cairo_t* cr, const VectorRecorder::Box& box) {
   cairo_fill(cr);
 }
 
-// As the SVG draws it: through the centres of its pixels with square caps half a pen wide.
 void DrawStroke(cairo_t* cr, const VectorRecorder::Stroke& stroke) {
-  const Point from = stroke.points[0];
-  const int half = stroke.penWidth / 2;
-  if (stroke.IsDot()) {
-    DrawBox(cr, {from.x - half, from.y - half, from.x - half + stroke.penWidth,
-                 from.y - half + stroke.penWidth, kBlack});
-    return;
-  }
-  cairo_move_to(cr, from.x + 0.5, from.y + 0.5);
-  for (std::size_t i = 1; i + 1 < stroke.points.size(); ++i)
-    cairo_line_to(cr, stroke.points[i].x + 0.5, stroke.points[i].y + 0.5);
-  const FinePoint end = stroke.End();
-  cairo_line_to(cr, end.x, end.y);
+  if (stroke.IsDot()) return DrawBox(cr, stroke.DotBox());
+  bool first = true;
+  stroke.ForEachPathPoint([&](FinePoint point) {
+    if (first) {
+      cairo_move_to(cr, point.x, point.y);
+    } else {
+      cairo_line_to(cr, point.x, point.y);
+    }
+    first = false;
+  });
   cairo_set_line_width(cr, stroke.penWidth);
   SetColor(cr, kBlack);
   cairo_stroke(cr);

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "writers/pdf_recorder.h"
 
-#include <cmath>
-
 #include "platform/raster/builtin_font.h"
+#include "platform/raster/picture_density.h"
 #include "writers/pdf_writer_module.h"
 
 namespace grafolin {
 namespace {
 
-constexpr double kDesignedDotsPerInch = 96;
-// The finest printer the curve is computed for: no step of it shows there.
 constexpr double kPrinterDotsPerInch = 600;
 // The curve's points lie on that printer's dots, rounded to the nearest; a point the page
 // leaves out lies within half a dot of the line drawn past it, no further than that rounding.
@@ -27,8 +24,8 @@ bool WriteToStream(void* sink, const unsigned char* data, unsigned int length) {
 
 }  // namespace
 
-int PdfRecorder::CurvePointsPerPixel() const {
-  return static_cast<int>(std::ceil(kPrinterDotsPerInch / (kDesignedDotsPerInch * scale_)));
+double PdfRecorder::CurveDotsPerInch() const {
+  return kPrinterDotsPerInch;
 }
 
 bool PdfRecorder::Write(std::ostream& out, std::span<const std::string> caption) const {

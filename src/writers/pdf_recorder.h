@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "writers/picture_writer.h"
 #include "writers/vector_recorder.h"
 
 namespace grafolin {
@@ -13,16 +14,23 @@ namespace grafolin {
 // pixels at 96 dots per inch times the canvas's scale), its strokes as the SVG draws them, the
 // curve at the points of a 600-dot printer, each label as text in DejaVu Sans embedded in the
 // file, and under the picture a caption of one line a graph. Give it to Canvas::SetRecorder.
-class PdfRecorder : public VectorRecorder {
+class PdfRecorder : public VectorRecorder, public PictureWriter {
  public:
   // scale: display pixels per designed pixel, as the canvas's TextScale.
   PdfRecorder(int width, int height, double scale) : VectorRecorder(width, height), scale_(scale) {}
 
-  int CurvePointsPerPixel() const override;
+  // The finest printer the curve is computed for: no step of it shows there.
+  double CurveDotsPerInch() const override;
 
   // Writes the page with every operation since the start or the last Clear, in order, and
   // the caption's lines under the picture. False when out fails.
   bool Write(std::ostream& out, std::span<const std::string> caption) const;
+
+  CanvasRecorder* Recorder() override { return this; }
+  bool Write(const Canvas&, std::span<const std::string> caption,
+             std::ostream& out) const override {
+    return Write(out, caption);
+  }
 
  private:
   double scale_;

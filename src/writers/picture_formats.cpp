@@ -13,26 +13,31 @@
 namespace grafolin {
 namespace {
 
+// A format written from the raster alone.
+template <bool (*write)(const Canvas&, std::ostream&)>
+class RasterWriter : public PictureWriter {
+ public:
+  bool Write(const Canvas& raster, std::span<const std::string>, std::ostream& out) const override {
+    return write(raster, out);
+  }
+};
+
+template <bool (*write)(const Canvas&, std::ostream&)>
+std::unique_ptr<PictureWriter> MakeRasterWriter(int, int, double) {
+  return std::make_unique<RasterWriter<write>>();
+}
+
 // Every format, each once: the one place a new format is added, with its writer.
 constexpr PictureFormat kFormats[] = {
-    {"png", ".png", nullptr,
-     [](const Drawing& drawing, std::ostream& out) { return WritePng(drawing.raster, out); }},
-    {"ppm", ".ppm", nullptr,
-     [](const Drawing& drawing, std::ostream& out) { return WritePpm(drawing.raster, out); }},
-    // Each vector format's writer takes the vectors its row's recorder made.
-    {"svg", ".svg",
-     [](int width, int height, double) -> std::unique_ptr<VectorRecorder> {
+    {"png", ".png", true, false, MakeRasterWriter<WritePng>},
+    {"ppm", ".ppm", false, false, MakeRasterWriter<WritePpm>},
+    {"svg", ".svg", true, false,
+     [](int width, int height, double) -> std::unique_ptr<PictureWriter> {
        return std::make_unique<SvgRecorder>(width, height);
-     },
-     [](const Drawing& drawing, std::ostream& out) {
-       return static_cast<const SvgRecorder*>(drawing.vectors)->Write(out);
      }},
-    {"pdf", ".pdf",
-     [](int width, int height, double scale) -> std::unique_ptr<VectorRecorder> {
+    {"pdf", ".pdf", true, true,
+     [](int width, int height, double scale) -> std::unique_ptr<PictureWriter> {
        return std::make_unique<PdfRecorder>(width, height, scale);
-     },
-     [](const Drawing& drawing, std::ostream& out) {
-       return static_cast<const PdfRecorder*>(drawing.vectors)->Write(out, drawing.caption);
      },
      PdfPageWriterMissing},
 };
@@ -71,6 +76,10 @@ const PictureFormat* FormatOfFileName(std::string_view fileName) {
       return &format;
   }
   return nullptr;
+}
+
+std::span<const PictureFormat> PictureFormats() {
+  return kFormats;
 }
 
 std::string FormatNames() {

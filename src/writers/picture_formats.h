@@ -2,34 +2,26 @@
 #pragma once
 
 #include <memory>
-#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "platform/raster/canvas.h"
-#include "writers/vector_recorder.h"
+#include "writers/picture_writer.h"
 
 namespace grafolin {
 
-// A drawing as the writers take it: its raster, the vectors recorded while it was drawn by
-// its format's recorder, where something recorded them, and a line a graph saying what it
-// shows, for the formats that print a caption.
-struct Drawing {
-  const Canvas& raster;
-  const VectorRecorder* vectors = nullptr;
-  std::span<const std::string> caption = {};
-};
-
-// A file format a picture can be written in.
+// A file format a picture can be written in: a row of the one table of formats, which every
+// face chooses from.
 struct PictureFormat {
   std::string_view name;    // as --format takes it
   std::string_view ending;  // of a file name in this format, with its dot
-  // For a format written from vectors, the recorder that must hear the drawing from the start
-  // (a canvas of width x height pixels at the given text scale); nullptr for a raster format.
-  std::unique_ptr<VectorRecorder> (*recorder)(int width, int height, double scale);
-  // False when out fails.
-  bool (*write)(const Drawing& drawing, std::ostream& out);
+  // Whether the window's Save offers it; the dialog lists the offered ones in the table's order.
+  bool offeredBySave;
+  // A page for paper: a face writes the graphs since its last Clear drawn again at the
+  // designed size with their caption, rather than the picture as its screen shows it.
+  bool pageDocument;
+  // The writer of a picture of width x height pixels at the given text scale.
+  std::unique_ptr<PictureWriter> (*makeWriter)(int width, int height, double scale);
   // For a format whose writer is loaded when first used: why it cannot be on this machine, or
   // nullptr where it can. Asked before a file is touched.
   const char* (*writerMissing)() = nullptr;
@@ -39,6 +31,8 @@ struct PictureFormat {
 // their letters; nullptr when none does.
 const PictureFormat* FormatNamed(std::string_view name);
 const PictureFormat* FormatOfFileName(std::string_view fileName);
+// Every format, in the table's order.
+std::span<const PictureFormat> PictureFormats();
 
 // The names and the endings as a sentence lists them: "png, ppm, svg or pdf".
 std::string FormatNames();

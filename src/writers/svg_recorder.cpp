@@ -33,33 +33,19 @@ void AppendColor(std::string& svg, Color color) {
 
 }  // namespace
 
-// A stroke runs through the centres of its pixels (pixel (x, y) is the square from x to x + 1)
-// with square caps half a pen wide, so it ends at the centre of the last pixel it marks.
 void SvgRecorder::AppendStroke(std::string& svg, const Stroke& stroke) {
-  const std::vector<Point>& points = stroke.points;
-  const Point from = points[0];
-  // A single pixel has no direction for its caps to follow, so it is the pen's square.
-  if (stroke.IsDot()) {
-    const Box square{from.x - stroke.penWidth / 2, from.y - stroke.penWidth / 2,
-                     from.x - stroke.penWidth / 2 + stroke.penWidth,
-                     from.y - stroke.penWidth / 2 + stroke.penWidth, kBlack};
-    AppendBox(svg, square);
-    return;
-  }
+  if (stroke.IsDot()) return AppendBox(svg, stroke.DotBox());
   svg += "<path fill=\"none\" stroke=\"#000\" stroke-width=\"";
   AppendInt(svg, stroke.penWidth);
   svg += "\" d=\"";
-  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    svg += i == 0 ? "M" : " ";
-    AppendNumber(svg, points[i].x + 0.5);
+  char separator = 'M';
+  stroke.ForEachPathPoint([&](FinePoint point) {
+    svg += separator;
+    separator = ' ';
+    AppendNumber(svg, point.x);
     svg += ' ';
-    AppendNumber(svg, points[i].y + 0.5);
-  }
-  const FinePoint end = stroke.End();
-  svg += ' ';
-  AppendNumber(svg, end.x);
-  svg += ' ';
-  AppendNumber(svg, end.y);
+    AppendNumber(svg, point.y);
+  });
   svg += "\"/>\n";
 }
 

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "writers/picture_writer.h"
 #include "writers/vector_recorder.h"
 
 namespace grafolin {
@@ -11,13 +12,18 @@ namespace grafolin {
 // Writes what a canvas drew as an SVG picture of the same size: the same strokes on the same
 // pixel centres, and each text on its box in "DejaVu Sans" at the same pixel size, its cell's
 // top-left corner where the canvas put it. Give it to Canvas::SetRecorder.
-class SvgRecorder : public VectorRecorder {
+class SvgRecorder : public VectorRecorder, public PictureWriter {
  public:
   using VectorRecorder::VectorRecorder;
 
   // Writes the white picture and every operation since the start or the last Clear, in
   // order. False when out fails.
   bool Write(std::ostream& out) const;
+
+  CanvasRecorder* Recorder() override { return this; }
+  bool Write(const Canvas&, std::span<const std::string>, std::ostream& out) const override {
+    return Write(out);
+  }
 
  private:
   static void AppendStroke(std::string& svg, const Stroke& stroke);

@@ -44,6 +44,12 @@ bool VectorRecorder::Stroke::IsDot() const {
   return points.size() == 2 && Steps(points[0], points[1]) == 1;
 }
 
+VectorRecorder::Box VectorRecorder::Stroke::DotBox() const {
+  const Point from = points[0];
+  const int half = penWidth / 2;
+  return {from.x - half, from.y - half, from.x - half + penWidth, from.y - half + penWidth, kBlack};
+}
+
 void VectorRecorder::Line(Point from, Point to, int penWidth) {
   if (from == to) return;  // marks no pixel
   if (!operations_.empty()) {

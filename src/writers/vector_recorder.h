@@ -15,6 +15,10 @@ namespace grafolin {
 // boxes, filled boxes. Give it to Canvas::SetRecorder.
 class VectorRecorder : public CanvasRecorder {
  public:
+  struct Box {
+    int left, top, right, bottom;
+    Color color;
+  };
   // Lines drawn one after another from where the last one ended, with one pen: the pixels of
   // their paths, from the first line's start to the last line's end.
   struct Stroke {
@@ -26,6 +30,17 @@ class VectorRecorder : public CanvasRecorder {
     FinePoint End() const;
     // Whether it marks one pixel only, which has no direction for square caps to follow.
     bool IsDot() const;
+
+    // The outline every writer of vectors draws, so that SVG, PDF and paper agree: a dot is
+    // the pen's square (DotBox); any other stroke is a path with square caps half a pen wide
+    // through the centres of its pixels (pixel (x, y) is the square from x to x + 1), to End().
+    Box DotBox() const;
+    template <typename Visit>
+    void ForEachPathPoint(Visit visit) const {
+      for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        visit(FinePoint{points[i].x + 0.5, points[i].y + 0.5});
+      visit(End());
+    }
   };
   // A curve recorded at finer points than the raster's pixels, through their coordinates.
   struct FineStroke {
@@ -40,10 +55,6 @@ class VectorRecorder : public CanvasRecorder {
     int pixelSize;
     Color textColor;
     Color boxColor;
-  };
-  struct Box {
-    int left, top, right, bottom;
-    Color color;
   };
   using Operation = std::variant<Stroke, FineStroke, Label, Box>;
 

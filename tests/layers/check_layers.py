@@ -20,7 +20,7 @@ LAYERS = [
     ("platform", ["src/platform/"], []),
     ("core", ["src/core/"], ["platform"]),
     ("writers", ["src/writers/"], ["platform", "core"]),
-    ("design", ["src/design/"], ["platform", "core"]),
+    ("design", ["src/design/"], ["platform"]),
     ("widgets", ["src/platform/widgets/"], ["platform"]),
     ("ui", ["src/ui/"], ["platform", "core", "writers", "design", "widgets"]),
     ("entries", ["src/main.cpp", "tools/", "web/"],

@@ -10,6 +10,7 @@
 #include "core/draw_graph.h"
 #include "core/read_graph_input.h"
 #include "embedded_fonts.h"
+#include "platform/raster/picture_density.h"
 #include "png_reading.h"
 #include "raster_match.h"
 #include "run_process.h"
@@ -136,8 +137,8 @@ TEST(PdfOutputTest, LabelsAndCaptionAreTextInEmbeddedDejaVuSans) {
 // Keeps the curve a recorder asks for at finer points than the raster's.
 class CurveKeeper : public CanvasRecorder {
  public:
-  explicit CurveKeeper(int perPixel) : perPixel_(perPixel) {}
-  int CurvePointsPerPixel() const override { return perPixel_; }
+  explicit CurveKeeper(double dotsPerInch) : dotsPerInch_(dotsPerInch) {}
+  double CurveDotsPerInch() const override { return dotsPerInch_; }
   void Line(Point, Point, int penWidth) override { thickLines += penWidth == 3; }
   void Text(Point, int, int, std::string_view, int, Color, Color) override {}
   void Fill(int, int, int, int, Color) override {}
@@ -148,7 +149,7 @@ class CurveKeeper : public CanvasRecorder {
   int thickLines = 0;
 
  private:
-  int perPixel_;
+  double dotsPerInch_;
 };
 
 // A PDF asks for the curve at a 600-dot printer's points, whatever the scale: its points lie
@@ -157,11 +158,12 @@ class CurveKeeper : public CanvasRecorder {
 TEST(PdfOutputTest, CurveIsComputedAtThePrintersDots) {
   for (const double scale : {1.0, 1.5, 3.0}) {
     SCOPED_TRACE(scale);
-    const int k = PdfRecorder(10, 10, scale).CurvePointsPerPixel();
+    const double dotsPerInch = PdfRecorder(10, 10, scale).CurveDotsPerInch();
+    const int k = CurvePointsPerPixel(dotsPerInch, scale);
     EXPECT_GE(k * 96 * scale, 600);
     EXPECT_LT((k - 1) * 96 * scale, 600);
 
-    CurveKeeper keeper(k);
+    CurveKeeper keeper(dotsPerInch);
     Picture picture(657, 441, kBlack, scale);
     picture.GetCanvas().SetRecorder(&keeper);
     DrawGraph(std::get<GraphInput>(ReadGraphInput("2", "1", "-3", "3")), 657, 441, picture);

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/designed_picture_size.h"
 #include "core/graph_commands.h"
+#include "platform/raster/picture_density.h"
 #include "writers/png_writer.h"
 
 int main(int argc, char** argv) {

@@ -21,7 +21,8 @@ function pageScripts() {
   const written = {
     'languages.js': 'export const GRAFOLIN_LANGUAGES = ["cs", "en"];\n',
     'page_rules.js': 'export const FIELD_CONTROLS = ["Edit1", "Edit2", "Edit4", "Edit5"];\n' +
-        'export const DRAW_OUTCOMES = ["drawn", "rejected", "fault"];\n',
+        'export const DRAW_OUTCOMES = ["drawn", "rejected", "fault"];\n' +
+        'export const LARGEST_DENSITY = 3;\n',
   };
   const names = {GRAFOLIN_PAGE_CATALOGUES: 'languages.js', GRAFOLIN_PAGE_RULES: 'page_rules.js'};
   const scripts = list.trim().split(/\s+/).map((entry) => {

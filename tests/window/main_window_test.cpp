@@ -29,14 +29,14 @@
 
 #include <sys/resource.h>
 
-#include "core/designed_picture_size.h"
 #include "core/draw_graph.h"
-#include "core/graph_history.h"
+#include "core/graph_session.h"
 #include "core/read_graph_input.h"
 #include "design/form1_design.h"
 #include "folder_contents.h"
 #include "modal_watcher.h"
 #include "platform/number_text/decimal_separator.h"
+#include "platform/raster/picture_density.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/qt_bridge.h"
 #include "qt_printers.h"
@@ -515,13 +515,13 @@ TEST_F(MainWindowTest, FaultIsReportedAndLeavesThePartialPicture) {
 // until one is rejected or faults: that one is reported as Draw reports it, and none after it is
 // drawn. The picture is the core's for the groups drawn, and the history holds them.
 TEST(CommandLineGroupsTest, AreDrawnInTurnUntilOneIsRejectedOrFaults) {
-  const GraphTexts parabola{"2", "1", "-3", "3"}, cubic{"3", "0.5", "-3", "3"},
+  const FieldTexts parabola{"2", "1", "-3", "3"}, cubic{"3", "0.5", "-3", "3"},
       rejected{"2", "0", "-3", "3"}, cutShort{"2", "1e5120", "-3", "3"};
   const struct {
     const char* name;
-    std::vector<GraphTexts> groups;
-    std::vector<GraphTexts> drawn;
-    const GraphTexts& inFields;  // the last group typed
+    std::vector<FieldTexts> groups;
+    std::vector<FieldTexts> drawn;
+    const FieldTexts& inFields;  // the last group typed
     const char* box;             // none when no box opens
     QMessageBox::Icon icon;
   } cases[] = {

@@ -2,11 +2,13 @@
 #include "page_rules_script.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "design/form1_design.h"
 #include "page_draw_outcome.h"
 #include "page_ids.h"
+#include "platform/raster/picture_density.h"
 #include "text_escapes.h"
 
 namespace grafolin::page {
@@ -30,12 +32,15 @@ std::string PageRulesScript() {
   for (std::size_t i = 0; i < design::kFieldControls.size(); ++i)
     fieldIds[i] = ElementId(design::kForm1, design::kFieldControls[i]);
   return "// Written by grafolin_page_generator from the C++ tables (kFieldControls, "
-         "PageDrawOutcome).\n"
+         "PageDrawOutcome) and the font's largest density (picture_density.h).\n"
          "export const FIELD_CONTROLS = " +
          ArrayOf(fieldIds) +
          ";\n"
          "export const DRAW_OUTCOMES = " +
-         ArrayOf(kPageDrawOutcomeNames) + ";\n";
+         ArrayOf(kPageDrawOutcomeNames) +
+         ";\n"
+         "export const LARGEST_DENSITY = " +
+         std::to_string(kLargestDensity) + ";\n";
 }
 
 }  // namespace grafolin::page

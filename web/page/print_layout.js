@@ -4,10 +4,12 @@
 // it. The core draws the picture again for paper as printing starts, and for the screen once it
 // is over, so that print shows the graphs at the printer's resolution, not the screen's pixels.
 
+import {LARGEST_DENSITY} from './page_rules.js';
+
 // Dots per CSS pixel on paper, as the renderer's --scale counts: 288 dots per inch, the finest
 // the picture's built-in font has labels for at the design's size, where the pens of paper are
 // whole dots, 3 and 9, the design's 1 and 3 pixels at 96 dots per inch as the PDF draws them.
-export const PRINT_DENSITY = 3;
+export const PRINT_DENSITY = LARGEST_DENSITY;
 
 // drawForPrint and drawForScreen are called once each per printing. A print started by the
 // browser announces itself with beforeprint and afterprint; print media turned on without them

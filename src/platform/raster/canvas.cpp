@@ -6,8 +6,15 @@
 #include <cstdlib>
 
 #include "platform/raster/builtin_font.h"
+#include "platform/raster/picture_density.h"
 
 namespace grafolin {
+
+namespace {
+
+constexpr double kPointsPerInch = 72;
+
+}  // namespace
 
 Canvas::Canvas(int width, int height, Color initialFontColor, double textScale, Medium medium)
     : width_(width),
@@ -57,13 +64,13 @@ std::optional<std::uint8_t> Canvas::LookUpInk(Color color) {
 // Points are set for a display of 96 dots per inch (10 points are 13 pixels) and scaled with
 // the display's density; the nearest built-in size draws them.
 const BuiltinFont& Canvas::Font() const {
-  const double pixels = fontSize_ * 96.0 / 72.0 * textScale_;
+  const double pixels = fontSize_ * double{kDesignedDotsPerInch} / kPointsPerInch * textScale_;
   return BuiltinFont::Nearest(static_cast<int>(std::lround(pixels)));
 }
 
 int Canvas::ScaledStroke(int designed) const {
   if (medium_ == Medium::kScreen) return designed;
-  return std::max(1, static_cast<int>(std::lround(designed * textScale_)));
+  return std::max(1, PixelsAt(designed, textScale_));
 }
 
 // A wide pen is a square of penWidth pixels centred on each pixel of the line's path, so a
@@ -77,8 +84,8 @@ void Canvas::Stamp(int left, int top, int right, int bottom) {
 }
 
 // Bresenham's walk from the current position towards (x, y); the end pixel is not drawn.
-void Canvas::LineTo(int x, int y) {
-  if (recorder_ != nullptr) recorder_->Line(penPos_, {x, y}, penWidth_);
+// Inlined into both kinds of line: a graph draws some two thousand, most a pixel long.
+[[gnu::always_inline]] inline void Canvas::Walk(int x, int y) {
   const long long dx = std::llabs(static_cast<long long>(x) - penPos_.x);
   const long long dy = std::llabs(static_cast<long long>(y) - penPos_.y);
   const int sx = x > penPos_.x ? 1 : -1;
@@ -123,6 +130,15 @@ void Canvas::LineTo(int x, int y) {
     }
   }
   if (runOpen) Stamp(px, runTop, px, runBottom);
+}
+
+void Canvas::LineTo(int x, int y) {
+  if (recorder_ != nullptr) recorder_->Line(penPos_, {x, y}, penWidth_);
+  Walk(x, y);
+}
+
+void Canvas::RasterLineTo(int x, int y) {
+  Walk(x, y);
 }
 
 void Canvas::TextOut(int x, int y, std::string_view s) {

@@ -84,6 +84,9 @@ class Canvas {
   // Draws from the current position to (x, y), leaving out the end pixel so that a chain of
   // LineTo calls marks every pixel once, then moves the current position there.
   void LineTo(int x, int y);
+  // As LineTo, on the raster only: the recorder is not told, for a path it takes at finer
+  // points through CanvasRecorder::Curve.
+  void RasterLineTo(int x, int y);
   // Draws s (UTF-8) with the top-left corner of its text cell at (x, y) on an opaque box in
   // the brush colour, then moves the current position to the end of the text. The box, with
   // any glyph that strays out of it, is remembered until the next Clear.
@@ -105,6 +108,8 @@ class Canvas {
   // Stamps the pen on each pixel from (left, top) to (right, bottom), both included: a row or
   // a column of a line's path.
   void Stamp(int left, int top, int right, int bottom);
+  // The pixels of a line's path from the current position to (x, y), which becomes current.
+  void Walk(int x, int y);
   void FillClipped(long long left, long long top, long long right, long long bottom, Color color);
   // color's index for the raster's bytes; nothing once the raster holds colours directly, which
   // a colour past the palette's 256 makes it do. The colour drawn last is answered here, the

@@ -36,11 +36,12 @@ class CanvasRecorder {
                     Color textColor, Color boxColor) = 0;
   // The rectangle from (left, top) up to, not including, (right, bottom).
   virtual void Fill(int left, int top, int right, int bottom, Color color) = 0;
-  // How many points a pixel column the recorder wants of a curve, which it then takes through
-  // Curve instead of the raster's lines: a printed picture has finer dots than the raster.
-  virtual int CurvePointsPerPixel() const { return 1; }
-  // A curve through `points` with a black pen `penWidth` pixels wide, asked for by
-  // CurvePointsPerPixel.
+  // The resolution of the device the recorder draws for, in dots per inch: where it is finer
+  // than the raster's (a printer's), the drawing computes a curve at its dots and gives it
+  // through Curve instead of the raster's lines. 0: the raster's own pixels.
+  virtual double CurveDotsPerInch() const { return 0; }
+  // A curve through `points` with a black pen `penWidth` pixels wide, at the points a pixel
+  // that CurveDotsPerInch asks for.
   virtual void Curve(const std::vector<FinePoint>& /*points*/, int /*penWidth*/) {}
   // The whole picture was whitened: nothing drawn before shows any more.
   virtual void Clear() = 0;

@@ -21,6 +21,7 @@ class Picture {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
+  double TextScale() const { return textScale_; }
   bool Visible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "platform/raster/picture_density.h"
 #include "platform/raster/readable_text_color.h"
 #include "platform/widgets/qt_bridge.h"
 
@@ -14,28 +15,30 @@ namespace grafolin {
 namespace {
 
 int Scaled(int designed, double ratio) {
-  return static_cast<int>(std::lround(designed * ratio));
-}
-
-// The raster covers the control's screen pixels; its labels are drawn at the text size of the
-// whole display density, whether Qt or the window's layout has done the scaling.
-Picture MakePicture(const QWidget& parent, QSize control) {
-  const double pixelRatio = parent.devicePixelRatioF();
-  const QColor windowText = parent.palette().color(QPalette::Active, QPalette::WindowText);
-  return Picture(Scaled(control.width(), pixelRatio), Scaled(control.height(), pixelRatio),
-                 ReadableOnWhite(ToColor(windowText)), PictureView::DisplayRatio(parent));
+  return PixelsAt(designed, ratio);
 }
 
 }  // namespace
 
 PictureView::PictureView(QWidget* parent, QRect geometry)
-    : QWidget(parent), picture_(MakePicture(*parent, geometry.size())) {
+    : QWidget(parent), control_(geometry.size()) {
   setGeometry(geometry);
   setEnabled(false);
 }
 
+// The raster covers the control's screen pixels; its labels are drawn at the text size of the
+// whole display density, whether Qt or the window's layout has done the scaling.
+Picture PictureView::MakePicture() const {
+  const QWidget& parent = *parentWidget();
+  const double pixelRatio = parent.devicePixelRatioF();
+  const QColor windowText = parent.palette().color(QPalette::Active, QPalette::WindowText);
+  return grafolin::Picture(Scaled(control_.width(), pixelRatio),
+                           Scaled(control_.height(), pixelRatio),
+                           ReadableOnWhite(ToColor(windowText)), PictureView::DisplayRatio(parent));
+}
+
 double PictureView::DisplayRatio(const QWidget& widget) {
-  return widget.devicePixelRatioF() * widget.logicalDpiY() / 96.0;
+  return widget.devicePixelRatioF() * widget.logicalDpiY() / kDesignedDotsPerInch;
 }
 
 void PictureView::Refresh() {
@@ -43,21 +46,21 @@ void PictureView::Refresh() {
 }
 
 void PictureView::CopyToClipboard() {
-  QGuiApplication::clipboard()->setImage(RasterImage(picture_.GetCanvas()).copy());
+  QGuiApplication::clipboard()->setImage(RasterImage(picture_->GetCanvas()).copy());
 }
 
 // The painter maps logical pixels onto the screen's by the device pixel ratio, and the
 // control's corner may fall between two screen pixels; drawing through a plain translation to
 // the nearest whole screen pixel puts each raster pixel on exactly one screen pixel.
 void PictureView::paintEvent(QPaintEvent*) {
-  if (!picture_.Visible() || !picture_.HasRaster()) return;
+  if (!ShowsDrawing()) return;
   QPainter painter(this);
   const QTransform toScreen = painter.deviceTransform();
   const QPointF corner = toScreen.map(QPointF(0, 0));
   painter.setWorldTransform(
       QTransform::fromTranslate(std::round(corner.x()), std::round(corner.y())) *
       toScreen.inverted());
-  painter.drawImage(0, 0, PaintableRasterImage(picture_.GetCanvas()));
+  painter.drawImage(0, 0, PaintableRasterImage(picture_->GetCanvas()));
 }
 
 }  // namespace grafolin

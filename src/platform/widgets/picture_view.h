@@ -18,12 +18,18 @@ class PictureView : public QWidget {
  public:
   PictureView(QWidget* parent, QRect geometry);
 
-  grafolin::Picture& Picture() { return picture_; }
+  // A white picture covering the control's screen pixels, for whoever keeps what it shows;
+  // the control shows it once handed it by Show.
+  grafolin::Picture MakePicture() const;
+  void Show(grafolin::Picture& picture) { picture_ = &picture; }
+  grafolin::Picture& Picture() { return *picture_; }
   // Brings the screen up to date with the picture after it was drawn on, shown or hidden.
   void Refresh();
 
   // Whether a drawing is on the screen: the raster exists and the picture is shown.
-  bool ShowsDrawing() const { return picture_.Visible() && picture_.HasRaster(); }
+  bool ShowsDrawing() const {
+    return picture_ != nullptr && picture_->Visible() && picture_->HasRaster();
+  }
   // Puts the raster, at its screen pixels, on the clipboard.
   void CopyToClipboard();
 
@@ -35,7 +41,9 @@ class PictureView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  grafolin::Picture picture_;
+  // The size it was made at, in logical pixels, which the raster covers.
+  QSize control_;
+  grafolin::Picture* picture_ = nullptr;
 };
 
 }  // namespace grafolin
