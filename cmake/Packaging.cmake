@@ -60,7 +60,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "draws graphs of the power function y = a*
 set(CPACK_PACKAGE_DESCRIPTION [[
 Grafolin draws the graph of y = a*x^n for a whole exponent n and a non-zero
 real a over an x range symmetric about zero, in a window or, with
-grafolin-render, into PNG, PPM and SVG files from the command line.]])
+grafolin-render, into PNG, PPM, SVG and PDF files from the command line.]])
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
