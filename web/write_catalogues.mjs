@@ -19,7 +19,7 @@ if (!poDir || !outputDir || !languagesScript) {
 // the page's own. The window's Qt code, the command lines, the launcher entry and the metainfo
 // are not the page's.
 const PAGE_SOURCES = new RegExp(
-    '^(src/core/|src/platform/(extended|widgets/message_boxes)|src/ui/form[12]_design|' +
+    '^(src/core/|src/platform/(extended|widgets/message_boxes)|src/design/|' +
     'tools/page_generator/|web/)');
 
 function unquoted(line) {

@@ -23,12 +23,6 @@ DrawOutcome DrawFromFields(const FieldTexts& texts, Picture& picture) {
   }
 }
 
-std::string FaultBoxText(std::string_view message) {
-  // Bytes compared unsigned: a UTF-8 character's last byte sorts after ".", as the character does.
-  const bool ended = !message.empty() && static_cast<unsigned char>(message.back()) <= '.';
-  return ended ? std::string(message) : std::string(message) + '.';
-}
-
 const GraphDrawn* GraphOf(const DrawOutcome& outcome) {
   if (const auto* stopped = std::get_if<DrawStopped>(&outcome))
     return stopped->graph ? &*stopped->graph : nullptr;

@@ -34,10 +34,6 @@ using DrawOutcome = std::variant<GraphDrawn, InputRejection, DrawStopped>;
 // The graph a Draw drew, whole or cut short by a fault; none when nothing was drawn.
 const GraphDrawn* GraphOf(const DrawOutcome& outcome);
 
-// A fault's message as every face's error box words it: "." is added unless the message already
-// ends in "." or in a character that sorts before it.
-std::string FaultBoxText(std::string_view message);
-
 // The Draw command, the same in every face: the four texts are read and checked, and their
 // graph is drawn over what the picture holds, at the picture's size. A rejection leaves the
 // picture alone.

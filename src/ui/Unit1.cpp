@@ -7,13 +7,13 @@
 #include <QPrinter>
 #include <QSessionManager>
 
+#include "design/form1_design.h"
 #include "platform/number_text/decimal_separator.h"
 #include "platform/widgets/accessibility.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/message_boxes.h"
 #include "platform/widgets/qt_bridge.h"
 #include "ui/Unit2.h"
-#include "ui/form1_design.h"
 #include "ui/form_builder.h"
 #include "ui/picture_menu.h"
 #include "ui/picture_printer.h"

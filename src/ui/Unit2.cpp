@@ -3,10 +3,10 @@
 
 #include <QPlainTextEdit>
 
+#include "design/form2_design.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/push_button.h"
 #include "platform/widgets/qt_bridge.h"
-#include "ui/form2_design.h"
 #include "ui/form_builder.h"
 
 namespace grafolin {

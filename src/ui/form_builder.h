@@ -9,8 +9,8 @@
 #include <map>
 #include <string_view>
 
+#include "design/window_design.h"
 #include "platform/widgets/form.h"
-#include "ui/window_design.h"
 
 namespace grafolin {
 

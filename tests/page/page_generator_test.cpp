@@ -5,14 +5,14 @@
 #include <map>
 #include <string>
 
+#include "design/form1_design.h"
+#include "design/form2_design.h"
 #include "page_ids.h"
 #include "page_markup.h"
 #include "page_metadata.h"
 #include "page_rules_script.h"
 #include "page_template.h"
 #include "text_escapes.h"
-#include "ui/form1_design.h"
-#include "ui/form2_design.h"
 
 namespace grafolin::page {
 namespace {

@@ -8,13 +8,13 @@
 #include <QTest>
 #include <algorithm>
 
+#include "design/form1_design.h"
+#include "design/form2_design.h"
 #include "platform/widgets/qt_bridge.h"
 #include "platform/widgets/text_field.h"
 #include "qt_printers.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
-#include "ui/form1_design.h"
-#include "ui/form2_design.h"
 #include "ui/form_builder.h"
 
 namespace grafolin {

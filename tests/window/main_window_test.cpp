@@ -32,6 +32,7 @@
 #include "core/draw_graph.h"
 #include "core/graph_session.h"
 #include "core/read_graph_input.h"
+#include "design/form1_design.h"
 #include "folder_contents.h"
 #include "modal_watcher.h"
 #include "platform/number_text/decimal_separator.h"
@@ -45,7 +46,6 @@
 #include "render/scratch_directory.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
-#include "ui/form1_design.h"
 #include "write_targets.h"
 #include "writers/svg_recorder.h"
 

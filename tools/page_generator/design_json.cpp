@@ -123,7 +123,7 @@ std::string DesignJson(std::initializer_list<const design::FormDesign*> forms,
   // JSON has no comments, so the licence and the file's source are members of their own.
   return "{\n  " + Member("SPDX-License-Identifier", JsonString("MIT")) + ",\n  " +
          Member("generatedBy", JsonString("tools/page_generator from the windows' design, "
-                                          "src/ui/form1_design.cpp and form2_design.cpp")) +
+                                          "src/design/form1_design.cpp and form2_design.cpp")) +
          ",\n  " + Member("forms", "{" + formsJson + "\n  }") + ",\n  " +
          Member("closeConfirmation",
                 Object({Member("caption", JsonString(closeConfirmation.caption)),

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "design/form1_design.h"
+#include "design/form2_design.h"
 #include "design_json.h"
 #include "page_markup.h"
 #include "page_metadata.h"
@@ -19,8 +21,6 @@
 #include "page_styles.h"
 #include "page_template.h"
 #include "text_escapes.h"
-#include "ui/form1_design.h"
-#include "ui/form2_design.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "ui/form1_design.h"
+#include "design/form1_design.h"
 
 namespace grafolin::page {
 

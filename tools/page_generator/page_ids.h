@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ui/window_design.h"
+#include "design/window_design.h"
 
 namespace grafolin::page {
 

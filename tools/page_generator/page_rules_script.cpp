@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "design/form1_design.h"
 #include "page_draw_outcome.h"
 #include "page_ids.h"
 #include "platform/raster/picture_density.h"
 #include "text_escapes.h"
-#include "ui/form1_design.h"
 
 namespace grafolin::page {
 

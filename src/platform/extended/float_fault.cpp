@@ -21,4 +21,10 @@ void RaiseFloatFault(FloatFaultKind kind) {
   throw FloatFault(kind);
 }
 
+std::string FaultBoxText(std::string_view message) {
+  // Bytes compared unsigned: a UTF-8 character's last byte sorts after ".", as the character does.
+  const bool ended = !message.empty() && static_cast<unsigned char>(message.back()) <= '.';
+  return ended ? std::string(message) : std::string(message) + '.';
+}
+
 }  // namespace grafolin

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <exception>
+#include <string>
+#include <string_view>
 
 namespace grafolin {
 
@@ -22,5 +24,9 @@ class FloatFault : public std::exception {
 };
 
 [[noreturn]] void RaiseFloatFault(FloatFaultKind kind);
+
+// A fault's message as every face's error box words it: "." is added unless the message already
+// ends in "." or in a character that sorts before it.
+std::string FaultBoxText(std::string_view message);
 
 }  // namespace grafolin

@@ -7,7 +7,6 @@
 #include <csignal>
 #include <utility>
 
-#include "core/graph_commands.h"
 #include "platform/catalogue/gettext_catalogue.h"
 #include "platform/extended/float_fault.h"
 #include "platform/number_text/decimal_separator.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/window_design.h"
+#include "design/window_design.h"
 
 namespace grafolin::design {
 

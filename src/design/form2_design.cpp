@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/form2_design.h"
+#include "design/form2_design.h"
 
 #include "platform/catalogue/catalogue.h"
 

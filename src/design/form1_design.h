@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "ui/window_design.h"
+#include "design/window_design.h"
 
 namespace grafolin::design {
 

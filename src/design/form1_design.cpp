@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/form1_design.h"
+#include "design/form1_design.h"
 
 #include "platform/catalogue/catalogue.h"
 #include "platform/raster/picture_density.h"
