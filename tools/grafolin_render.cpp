@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: MIT
 // grafolin-render: draws graphs the way the window's Draw button does, into a PNG, PPM, SVG or
-// PDF file or onto standard output.
+// PDF file or onto standard output, or writes their tables of values as CSV.
 
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "core/graph_values.h"
 #include "platform/catalogue/catalogue.h"
 #include "platform/catalogue/gettext_catalogue.h"
 #include "platform/files/output_file.h"
@@ -45,11 +50,8 @@ std::string Reason(const WriteFailure& failure) {
   return Tr("write error");
 }
 
-bool WritePicture(const RenderOptions& options, const PictureWriter& writer,
-                  const GraphDocument& document) {
-  const auto write = [&](std::ostream& out) {
-    return writer.Write(document.Raster(), document.Caption(), out);
-  };
+// What `write` writes goes to the output, by the one write rule, or is said why it could not.
+bool WriteOutput(const RenderOptions& options, const std::function<bool(std::ostream&)>& write) {
   const std::string name = ShownOnTerminal(options.outputPath);
   const auto cannotWrite = [&](const std::string& reason) {
     if (options.ToStandardOutput())
@@ -70,28 +72,65 @@ bool WritePicture(const RenderOptions& options, const PictureWriter& writer,
   return true;
 }
 
-int DrawAndWrite(const RenderOptions& options, const PictureWriter& writer,
-                 GraphDocument& document) {
-  const auto write = [&] { return WritePicture(options, writer, document); };
+void ReportGroup(std::size_t group, std::string_view message) {
+  Err() << FillIn(Tr("group %1: %2"), {std::to_string(group), message}) << '\n';
+}
+
+// Each group drawn in turn until one is rejected or faults, which is reported: none when every
+// group was drawn whole, or the exit status the one that was not calls for.
+std::optional<int> DrawGroups(const RenderOptions& options, GraphDocument& document) {
   std::size_t group = 0;
   for (const FieldTexts& texts : options.groups) {
     ++group;
     const DrawOutcome outcome = document.Draw(texts);
     if (const auto* rejection = std::get_if<InputRejection>(&outcome)) {
-      Err() << FillIn(Tr("group %1: %2"), {std::to_string(group), rejection->message}) << '\n';
+      ReportGroup(group, rejection->message);
       return kRejected;
     }
     if (const auto* stopped = std::get_if<DrawStopped>(&outcome)) {
-      Err() << FillIn(Tr("group %1: %2"), {std::to_string(group), stopped->fault.what()}) << '\n';
-      return write() ? kArithmeticFault : kUsageOrFileError;
+      ReportGroup(group, stopped->fault.what());
+      return kArithmeticFault;
     }
   }
-  return write() ? kWritten : kUsageOrFileError;
+  return std::nullopt;
+}
+
+// A fault leaves the picture written as it stood.
+int DrawAndWrite(const RenderOptions& options, const PictureWriter& writer,
+                 GraphDocument& document) {
+  const auto write = [&] {
+    return WriteOutput(options, [&](std::ostream& out) {
+      return writer.Write(document.Raster(), document.Caption(), out);
+    });
+  };
+  const std::optional<int> stopped = DrawGroups(options, document);
+  if (stopped == kRejected) return kRejected;
+  return write() ? stopped.value_or(kWritten) : kUsageOrFileError;
+}
+
+// A table with rows missing would pass for the whole one, so a fault writes none.
+int DrawAndWriteTables(const RenderOptions& options, GraphDocument& document) {
+  if (const std::optional<int> stopped = DrawGroups(options, document)) return *stopped;
+  const ValueTablesOrFault tables = SessionValueTables(document.Session());
+  if (const auto* stopped = std::get_if<ValueTablesStopped>(&tables)) {
+    ReportGroup(stopped->number, stopped->fault.what());
+    return kArithmeticFault;
+  }
+  const auto& written = std::get<std::vector<GraphValueTable>>(tables);
+  const bool done = WriteOutput(
+      options, [&](std::ostream& out) { return options.format->writeTables(written, out); });
+  return done ? kWritten : kUsageOrFileError;
 }
 
 int Render(const RenderOptions& options) {
   if (options.separator) SetDecimalSeparator(*options.separator);
   try {
+    if (options.format->writeTables) {
+      // The groups are drawn as for a picture, so that they are rejected and fault as they
+      // would be drawn.
+      GraphDocument document(options.width, options.height, options.scale, nullptr);
+      return DrawAndWriteTables(options, document);
+    }
     // The raster is made before anything is drawn, so that a picture too large for this
     // machine's memory is said so at once, whatever the groups hold.
     const std::unique_ptr<PictureWriter> writer =

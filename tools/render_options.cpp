@@ -103,8 +103,10 @@ std::string RenderUsage() {
          "A PDF is the picture at 96 pixels an inch (times R: the same size on paper), its\n"
          "labels as text in DejaVu Sans, with a line under it for each graph.\n"
          "The picture is at most %4 pixels a side after scaling.\n"
+         "A CSV is the graphs' tables of values: a line a point (the graph's number, x and y),\n"
+         "separated by ; where the decimal separator is , (else by ,), under a line naming them.\n"
          "Exit status: 0 written, 1 usage or file error, 2 a group rejected (nothing written),\n"
-         "3 an arithmetic fault (the picture written as it stood).\n"),
+         "3 an arithmetic fault (the picture written as it stood; a CSV not written).\n"),
       {FormatEndings(), FormatNames(), designedSize, maxSide});
 }
 

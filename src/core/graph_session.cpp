@@ -9,6 +9,7 @@ DrawOutcome GraphSession::Draw(const FieldTexts& texts) {
   DrawOutcome outcome = DrawFromFields(texts, picture_);
   if (const GraphDrawn* graph = GraphOf(outcome)) {
     graphs_.push_back(texts);
+    inputs_.push_back(graph->input);
     caption_.push_back(CaptionLine(graphs_.size(), *graph));
     lastDescription_ = DescribeGraph(*graph);
   }
@@ -23,6 +24,7 @@ void GraphSession::Clear() {
   ClearPicture(picture_);
   fontColorWhenCleared_ = picture_.GetCanvas().FontColor();
   graphs_.clear();
+  inputs_.clear();
   caption_.clear();
   lastDescription_.reset();
 }

@@ -42,6 +42,8 @@ class GraphSession {
   void DrawAgain(Picture picture);
 
   const std::vector<FieldTexts>& Graphs() const { return graphs_; }
+  // The checked input each of them was drawn from, for reading values off them.
+  const std::vector<GraphInput>& Inputs() const { return inputs_; }
   // A line a graph, in the words of its description: "Graf 1: y = a·x^n, n = 2, ...".
   std::span<const std::string> CaptionLines() const { return caption_; }
   // What the last Draw that drew added, or that nothing is drawn (UTF-8, in the catalogue's
@@ -51,6 +53,7 @@ class GraphSession {
  private:
   Picture picture_;
   std::vector<FieldTexts> graphs_;
+  std::vector<GraphInput> inputs_;
   std::vector<std::string> caption_;
   std::optional<std::string> lastDescription_;
   // The labels' colour when the picture was last whitened, none before its first Clear.

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# The graph core: the power routine, the input's checks, the drawing, and the commands that
+# The graph core: the power routine, the input's checks, the drawing, the values read off a graph, and the commands that
 # every face runs them through.
 set(GRAFOLIN_GRAPH_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Fce.cpp
@@ -9,5 +9,6 @@ set(GRAFOLIN_GRAPH_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/graph_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graph_description.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graph_session.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/graph_values.cpp
   ${CMAKE_CURRENT_LIST_DIR}/read_graph_input.cpp
 )

@@ -32,6 +32,8 @@ class GraphDocument {
 
   const Canvas& Raster() const { return canvas_; }
   std::span<const std::string> Caption() const { return session_.CaptionLines(); }
+  // The graphs drawn, for their values.
+  const GraphSession& Session() const { return session_; }
 
  private:
   GraphSession session_;

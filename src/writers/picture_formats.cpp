@@ -9,6 +9,7 @@
 #include "writers/png_writer.h"
 #include "writers/ppm_writer.h"
 #include "writers/svg_recorder.h"
+#include "writers/value_table_csv.h"
 
 namespace grafolin {
 namespace {
@@ -40,6 +41,7 @@ constexpr PictureFormat kFormats[] = {
        return std::make_unique<PdfRecorder>(width, height, scale);
      },
      PdfPageWriterMissing},
+    {"csv", ".csv", false, false, nullptr, nullptr, WriteValueTablesCsv},
 };
 
 char LowerCase(char c) {

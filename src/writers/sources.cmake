@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# The picture's file formats: the table of them and the writers linked into the programs.
+# The file formats: the table of them and the writers linked into the programs.
 set(GRAFOLIN_WRITERS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/graph_document.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page_layout.cpp
@@ -9,6 +9,7 @@ set(GRAFOLIN_WRITERS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/png_writer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ppm_writer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/svg_recorder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/value_table_csv.cpp
   ${CMAKE_CURRENT_LIST_DIR}/vector_recorder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/xml_text.cpp
 )

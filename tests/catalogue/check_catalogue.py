@@ -24,10 +24,11 @@ NOT_USER_TEXTS = {
     "not an upper-case hex digit",
 }
 
-# Texts whose Czech is the English itself: the program's name and the fields' names, and the
-# platform's captions and fault messages, which the design keeps in English.
+# Texts whose Czech is the English itself: the program's name and the fields' names, a point's
+# readout in the notation of both, and the platform's captions and fault messages, which the
+# design keeps in English.
 WRITTEN_ALIKE_IN_CZECH_AND_ENGLISH = {
-    "Grafolin", "Xmin", "Xmax",
+    "Grafolin", "Xmin", "Xmax", "x = %1; y = %2",
     "Confirm", "&Yes", "&No", "OK",
     "Floating point division by zero", "Floating point overflow",
     "Invalid floating point operation",

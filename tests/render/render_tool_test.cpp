@@ -239,17 +239,30 @@ TEST_F(RenderToolTest, ExitCodesTellWhatHappened) {
        "group 1: Floating point overflow",
        true,
        false},
+      // A table with rows missing would pass for the whole one: a CSV is written whole or not.
+      {"CSV of a rejected group",
+       {"-o", "out.csv", "2", "1", "-3", "3", "2", "0", "-3", "3"},
+       2,
+       "group 2: Chybně zadaný údaj a",
+       false,
+       false},
+      {"CSV of a faulting group",
+       {"-o", "out.csv", "2", "1", "-3", "3", "2", "1e5120", "-3", "3"},
+       3,
+       "group 2: Invalid floating point operation",
+       false,
+       false},
       {"no output", {"2", "1", "-3", "3"}, 1, "-o FILE", false, true},
       {"unknown format",
        {"-o", "out.gif", "2", "1", "-3", "3"},
        1,
-       ".png, .ppm, .svg or .pdf",
+       ".png, .ppm, .svg, .pdf or .csv",
        false,
        true},
       {"format not known",
        {"--format", "gif", "-o", "out.png", "2", "1", "-3", "3"},
        1,
-       "--format needs png, ppm, svg or pdf",
+       "--format needs png, ppm, svg, pdf or csv",
        false,
        true},
       {"standard output without format",
@@ -337,8 +350,11 @@ TEST_F(RenderToolTest, ExitCodesTellWhatHappened) {
       EXPECT_EQ(run.errors.substr(lineEnd + 1),
                 "Try 'grafolin-render --help' for more information.\n");
     }
-    EXPECT_EQ(std::filesystem::exists(dir_ / "out.png"), c.written);
+    EXPECT_EQ(
+        std::filesystem::exists(dir_ / "out.png") || std::filesystem::exists(dir_ / "out.csv"),
+        c.written);
     std::filesystem::remove(dir_ / "out.png");
+    std::filesystem::remove(dir_ / "out.csv");
   }
 }
 
@@ -426,6 +442,37 @@ TEST_F(RenderToolTest, CzechLocaleGetsCzechThroughout) {
               "grafolin-render: neznámá volba --colour\n"
               "Podrobnosti vypíše příkaz „grafolin-render --help“.\n");
   }
+}
+
+// The tables of values as spreadsheets read them: fields split by "," where the decimal
+// separator is "." and by ";" where it is ",", the heading in the catalogue's language.
+TEST_F(RenderToolTest, WritesTheTablesOfValuesAsCsv) {
+  const std::vector<std::string> groups = {"2", "1", "-3", "3", "3", "-0.5", "-2.5", "2.5"};
+  const std::string rows =
+      "1,-3,9\n1,-2,4\n1,-1,1\n1,0,0\n1,1,1\n1,2,4\n1,3,9\n"
+      "2,-2.5,7.8125\n2,-2,4\n2,-1,0.5\n2,0,0\n2,1,-0.5\n2,2,-4\n2,2.5,-7.8125\n";
+  const auto arguments = [&](std::vector<std::string> options) {
+    options.insert(options.end(), groups.begin(), groups.end());
+    return options;
+  };
+  const std::vector<std::string> c = {"LANGUAGE", "LC_ALL=C"};
+  const ProcessRun toOutput = Render(arguments({"--format", "csv", "-o", "-"}), c);
+  EXPECT_EQ(toOutput.exitCode, 0) << toOutput.errors;
+  EXPECT_EQ(toOutput.output, "graf,x,y\n" + rows);
+
+  const ProcessRun english =
+      Render(arguments({"-o", dir_ / "v.csv"}), {"LANGUAGE=en", "LC_ALL=C.UTF-8"});
+  EXPECT_EQ(english.exitCode, 0) << english.errors;
+  EXPECT_EQ(ReadFile(dir_ / "v.csv"), "graph,x,y\n" + rows);
+
+  if (!LocaleInstalled("cs_CZ.UTF-8"))
+    GTEST_SKIP() << "needs the cs_CZ.UTF-8 locale (scripts/install-deps.sh)";
+  std::string czechRows;
+  for (const char ch : rows) czechRows += ch == ',' ? ';' : ch == '.' ? ',' : ch;
+  const ProcessRun czech =
+      Render(arguments({"--format", "csv", "-o", "-"}), {"LANGUAGE", "LC_ALL=cs_CZ.UTF-8"});
+  EXPECT_EQ(czech.exitCode, 0) << czech.errors;
+  EXPECT_EQ(czech.output, "graf;x;y\n" + czechRows);
 }
 
 }  // namespace
