@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,7 @@ class QSessionManager;
 namespace grafolin {
 
 class TForm2;
+class ValueTableWindow;
 
 // The main window: the four fields, the picture and the three command buttons.
 // The names are the design's own, kept so that the code and the design name a control alike:
@@ -34,6 +36,7 @@ class TForm2;
 class TForm1 : public Form {
  public:
   explicit TForm1(TForm2& Form2);
+  ~TForm1() override;
 
   QMenuBar* MainMenu1;
   QAction* Oprogramu1;
@@ -68,6 +71,8 @@ class TForm1 : public Form {
   // Prints what Ctrl+P prints on a printer already set up, as after its dialog's OK; a print
   // that fails says so in a message box.
   void PrintTo(QPrinter& printer);
+  // The table of values' window, once it has been asked for.
+  ValueTableWindow* ValueTables() const { return valueTables_.get(); }
 
  protected:
   bool FormCloseQuery() override;
@@ -86,12 +91,15 @@ class TForm1 : public Form {
   void SavePicture();
   // Ctrl+P: the graphs since the last Clear on the printer chosen in the print dialog.
   void PrintPicture();
+  // The graphs' tables of values in their window; a fault is thrown on, and no window opens.
+  void ShowValueTables();
   void OnSessionEnd(QSessionManager& manager);
 
   TForm2& Form2_;
   // Made once the window's design has built the picture's control.
   std::optional<GraphSession> session_;
   std::optional<PictureSaver> saver_;
+  std::unique_ptr<ValueTableWindow> valueTables_;
 };
 
 }  // namespace grafolin
