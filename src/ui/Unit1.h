@@ -22,6 +22,7 @@ class QSessionManager;
 
 namespace grafolin {
 
+class PictureExplorer;
 class TForm2;
 class ValueTableWindow;
 
@@ -89,6 +90,8 @@ class TForm1 : public Form {
   void CopyPicture();
   // Ctrl+S: the picture to a PNG, SVG or PDF file the user names.
   void SavePicture();
+  // F2: explore mode, the picture's values read at a marker moved by keys or the pointer.
+  void ExplorePicture();
   // Ctrl+P: the graphs since the last Clear on the printer chosen in the print dialog.
   void PrintPicture();
   // The graphs' tables of values in their window; a fault is thrown on, and no window opens.
@@ -99,6 +102,7 @@ class TForm1 : public Form {
   // Made once the window's design has built the picture's control.
   std::optional<GraphSession> session_;
   std::optional<PictureSaver> saver_;
+  PictureExplorer* explorer_ = nullptr;
   std::unique_ptr<ValueTableWindow> valueTables_;
 };
 
