@@ -136,6 +136,8 @@ bench: build
 	$(BUILD_DIR)/bench/grafolin_bench_soft
 	$(BUILD_DIR)/bench/grafolin_print_bench --benchmark_repetitions=10 \
 	  --benchmark_report_aggregates_only=true
+	$(BUILD_DIR)/bench/grafolin_explore_bench --benchmark_repetitions=10 \
+	  --benchmark_report_aggregates_only=true
 
 # The software extended engine against the x87 unit on ENGINE_OPERATIONS operand pairs per
 # operation, shared out over the processors; 10^8 take about 7 minutes of processor time,

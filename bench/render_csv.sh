@@ -7,15 +7,7 @@
 # Usage: bench/render_csv.sh [BUILD_DIR] [RUNS]   (defaults: build, 50)
 set -euo pipefail
 
-build=$(cd "${1:-build}" && pwd)
-runs=${2:-50}
-render=$build/grafolin-render
-[[ -x $render ]] || { echo "no $render: build it first" >&2; exit 1; }
-command -v hyperfine >/dev/null || { echo "hyperfine is missing: run scripts/install-deps.sh" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+source "$(dirname "$0")/renderer_bench_setup.sh" "$@" --
 
 hyperfine --shell=none --warmup 5 --runs "$runs" --export-csv times.csv \
   --command-name png-parabola "$render -o graph.png 2 1 -3 3" \

@@ -11,17 +11,7 @@
 # Usage: bench/render_vs_gnuplot.sh [BUILD_DIR] [RUNS]   (defaults: build, 50)
 set -euo pipefail
 
-build=$(cd "${1:-build}" && pwd)
-runs=${2:-50}
-render=$build/grafolin-render
-[[ -x $render ]] || { echo "no $render: build it first" >&2; exit 1; }
-for tool in hyperfine gnuplot /usr/bin/time; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps.sh" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+source "$(dirname "$0")/renderer_bench_setup.sh" "$@" -- gnuplot /usr/bin/time
 
 ours="$render -o grafolin.png 2 1 -3 3"
 theirs="gnuplot -e \"set terminal png size 657,441; set output 'gnuplot.png'; unset key; \

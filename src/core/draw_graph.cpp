@@ -17,6 +17,9 @@ namespace grafolin {
 
 namespace {
 
+// The curve's pen, in designed pixels.
+constexpr int kCurvePenWidth = 3;
+
 // The labels' offsets are designed pixels at 96 dots per inch; on a denser display the text
 // grows, and so must the gaps between it, the axes and the edges, or a label runs into an axis
 // or out of the picture.
@@ -137,6 +140,14 @@ Extended GraphYmax(const GraphInput& g) {
   return IntegerPower(g.n, g.Xmax) * Abs(g.a);
 }
 
+int CurveRowAtColumn(const GraphInput& g, Picture& picture, int column) {
+  const Extended Ymax = GraphYmax(g);
+  const Extended Ymin = -Ymax;
+  const int reach = picture.GetCanvas().ScaledStroke(kCurvePenWidth) / 2;
+  return static_cast<int>(CurveRow(g, Ymin, g.Xmax - g.Xmin, Ymax - Ymin, picture.Width(),
+                                   picture.Height(), reach, column, 1));
+}
+
 void DrawGraph(const GraphInput& g, int W, int H, Picture& picture) {
   // Computed before anything is shown, so an overflow here leaves the picture untouched.
   const Extended Ymax = GraphYmax(g);
@@ -157,7 +168,7 @@ void DrawGraph(const GraphInput& g, int W, int H, Picture& picture) {
   canvas.SetPenWidth(1);
   DrawAxes(canvas, W, H);
 
-  canvas.SetPenWidth(3);
+  canvas.SetPenWidth(kCurvePenWidth);
   DrawCurve(canvas, g, Ymin, Ymax, W, H);
 
   // These settings stay on the canvas, so only the first graph's labels are drawn in the

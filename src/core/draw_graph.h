@@ -16,4 +16,8 @@ void DrawGraph(const GraphInput& g, int W, int H, Picture& picture);
 // overflow ends a Draw before anything is drawn.
 Extended GraphYmax(const GraphInput& g);
 
+// The raster row DrawGraph's curve passes through at `column` of the picture, with the same
+// arithmetic, so that a mark put there sits on the curve. Faults where the curve would.
+int CurveRowAtColumn(const GraphInput& g, Picture& picture, int column);
+
 }  // namespace grafolin

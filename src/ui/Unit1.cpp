@@ -15,6 +15,7 @@
 #include "platform/widgets/qt_bridge.h"
 #include "ui/Unit2.h"
 #include "ui/form_builder.h"
+#include "ui/picture_explorer.h"
 #include "ui/picture_menu.h"
 #include "ui/picture_printer.h"
 #include "ui/picture_save_dialog.h"
@@ -70,11 +71,16 @@ TForm1::TForm1(TForm2& Form2)
   save->setShortcut(QKeySequence::Save);
   auto* print = new QAction(Translated("Tisk…"), this);
   print->setShortcut(QKeySequence::Print);
-  addActions({copy, save, print});
+  // F2: no field, button or Qt dialog of the window's takes it.
+  auto* explore = new QAction(Translated("Prozkoumat graf"), this);
+  explore->setShortcut(Qt::Key_F2);
+  addActions({copy, save, print, explore});
   OnEvent(copy, &QAction::triggered, this, [this] { CopyPicture(); });
   OnEvent(save, &QAction::triggered, this, [this] { SavePicture(); });
   OnEvent(print, &QAction::triggered, this, [this] { PrintPicture(); });
-  new PictureMenu(*this, *obrazek, {copy, save, print});
+  explorer_ = new PictureExplorer(*this, *obrazek, *session_);
+  OnEvent(explore, &QAction::triggered, this, [this] { ExplorePicture(); });
+  new PictureMenu(*this, *obrazek, {copy, save, print, explore});
   obrazek->setToolTip(Translated("Ctrl+C kopíruje graf, Ctrl+S ho uloží, Ctrl+P vytiskne."));
 
   OnEvent(Button1, &PushButton::clicked, this, [this] { Button1Click(); });
@@ -148,6 +154,10 @@ void TForm1::Oprogramu1Click() {
 void TForm1::CopyPicture() {
   if (!obrazek->ShowsDrawing()) return QApplication::beep();
   obrazek->CopyToClipboard();
+}
+
+void TForm1::ExplorePicture() {
+  if (!explorer_->Start()) QApplication::beep();
 }
 
 void TForm1::SavePicture() {

@@ -21,6 +21,7 @@ class QSessionManager;
 
 namespace grafolin {
 
+class PictureExplorer;
 class TForm2;
 
 // The main window: the four fields, the picture and the three command buttons.
@@ -84,6 +85,8 @@ class TForm1 : public Form {
   void CopyPicture();
   // Ctrl+S: the picture to a PNG, SVG or PDF file the user names.
   void SavePicture();
+  // F2: explore mode, the picture's values read at a marker moved by keys or the pointer.
+  void ExplorePicture();
   // Ctrl+P: the graphs since the last Clear on the printer chosen in the print dialog.
   void PrintPicture();
   void OnSessionEnd(QSessionManager& manager);
@@ -92,6 +95,7 @@ class TForm1 : public Form {
   // Made once the window's design has built the picture's control.
   std::optional<GraphSession> session_;
   std::optional<PictureSaver> saver_;
+  PictureExplorer* explorer_ = nullptr;
 };
 
 }  // namespace grafolin

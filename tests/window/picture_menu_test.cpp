@@ -74,6 +74,7 @@ const std::vector<std::pair<QString, QString>> kPictureItems = {
     {QString::fromUtf8("Kopírovat"), "Ctrl+C"},
     {QString::fromUtf8("Uložit…"), "Ctrl+S"},
     {QString::fromUtf8("Tisk…"), "Ctrl+P"},
+    {QString::fromUtf8("Prozkoumat graf"), "F2"},
 };
 
 TEST_F(MainWindowPictureMenuTest, RightClickOverThePictureListsCopySaveAndPrintWithTheirKeys) {

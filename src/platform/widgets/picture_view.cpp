@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/raster/picture_density.h"
@@ -61,6 +62,49 @@ void PictureView::paintEvent(QPaintEvent*) {
       QTransform::fromTranslate(std::round(corner.x()), std::round(corner.y())) *
       toScreen.inverted());
   painter.drawImage(0, 0, PaintableRasterImage(picture_->GetCanvas()));
+  if (marker_) {
+    painter.setWorldTransform(QTransform());
+    PaintMarker(painter, *marker_);
+  }
+}
+
+void PictureView::ShowMarker(std::optional<Marker> marker) {
+  marker_ = std::move(marker);
+  update();
+}
+
+int PictureView::ColumnAt(QPoint point) const {
+  if (picture_ == nullptr || width() <= 0) return 0;
+  const int column = static_cast<int>(std::floor(point.x() * picture_->Width() / double(width())));
+  return std::clamp(column, 0, picture_->Width() - 1);
+}
+
+// A ring in the window's highlight colour around the point, and the words on a white box
+// beside it, turned to the other side where they would leave the picture and never cut.
+void PictureView::PaintMarker(QPainter& painter, const Marker& marker) const {
+  const double toLogical = double(width()) / picture_->Width();
+  const QPointF at((marker.column + 0.5) * toLogical, (marker.row + 0.5) * toLogical);
+  const double radius = fontMetrics().height() / 3.0;
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(at, radius, radius);
+
+  const QFontMetrics metrics = fontMetrics();
+  const int gap = static_cast<int>(std::ceil(radius)) + 2;
+  QRect box = metrics.boundingRect(marker.readout).adjusted(-3, -2, 3, 2);
+  box.moveTopLeft(QPoint(0, 0));
+  int left = static_cast<int>(at.x()) + gap;
+  if (left + box.width() > width()) left = static_cast<int>(at.x()) - gap - box.width();
+  int top = static_cast<int>(at.y()) - gap - box.height();
+  if (top < 0) top = static_cast<int>(at.y()) + gap;
+  box.moveTopLeft(QPoint(std::clamp(left, 0, std::max(0, width() - box.width())),
+                         std::clamp(top, 0, std::max(0, height() - box.height()))));
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(Qt::white);
+  painter.drawRect(box.adjusted(0, 0, -1, -1));
+  painter.drawText(box, Qt::AlignCenter, marker.readout);
 }
 
 }  // namespace grafolin

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "platform/raster/picture.h"
+
+class QPainter;
 
 namespace grafolin {
 
@@ -30,6 +34,17 @@ class PictureView : public QWidget {
   bool ShowsDrawing() const {
     return picture_ != nullptr && picture_->Visible() && picture_->HasRaster();
   }
+  // A mark at a raster pixel with its words beside it, painted over the raster on the screen
+  // only, so that the raster, and every save, copy and print of it, stays as it was.
+  struct Marker {
+    int column;
+    int row;
+    QString readout;
+  };
+  void ShowMarker(std::optional<Marker> marker);
+  // The raster column under a point of the control, kept within the raster.
+  int ColumnAt(QPoint point) const;
+
   // Puts the raster, at its screen pixels, on the clipboard.
   void CopyToClipboard();
 
@@ -41,9 +56,12 @@ class PictureView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void PaintMarker(QPainter& painter, const Marker& marker) const;
+
   // The size it was made at, in logical pixels, which the raster covers.
   QSize control_;
   grafolin::Picture* picture_ = nullptr;
+  std::optional<Marker> marker_;
 };
 
 }  // namespace grafolin

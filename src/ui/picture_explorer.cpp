@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: MIT
+#include "ui/picture_explorer.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
+#include <cstdint>
+
+#include "core/axis_ticks.h"
+#include "core/draw_graph.h"
+#include "core/graph_values.h"
+#include "platform/extended/float_fault.h"
+#include "platform/widgets/accessibility.h"
+#include "platform/widgets/qt_bridge.h"
+
+namespace grafolin {
+
+PictureExplorer::PictureExplorer(QWidget& window, PictureView& picture, const GraphSession& session)
+    : QObject(&window), window_(window), picture_(picture), session_(session) {
+  picture.installEventFilter(this);
+}
+
+bool PictureExplorer::Start() {
+  if (!picture_.ShowsDrawing() || session_.Inputs().empty()) return false;
+  if (!active_) {
+    returnFocus_ = window_.focusWidget();
+    ownName_ = picture_.accessibleName();
+    active_ = true;
+    picture_.setAccessibleName(Translated("Graf, prozkoumávání"));
+    // Enabled only while exploring: outside it the picture takes no input.
+    picture_.setEnabled(true);
+    picture_.setFocus(Qt::OtherFocusReason);
+  }
+  graph_ = session_.Inputs().size() - 1;
+  column_ = LastColumn();
+  ShowPoint();
+  return true;
+}
+
+int PictureExplorer::LastColumn() const {
+  return picture_.Picture().Width() - 1;
+}
+
+bool PictureExplorer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &picture_ || !active_) return false;
+  switch (event->type()) {
+    // The keys explore mode answers are its own, before any of the window's shortcuts.
+    case QEvent::ShortcutOverride: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Left ||
+          key->key() == Qt::Key_Right || key->key() == Qt::Key_Up || key->key() == Qt::Key_Down ||
+          key->key() == Qt::Key_Home || key->key() == Qt::Key_End || key->key() == Qt::Key_PageUp ||
+          key->key() == Qt::Key_PageDown) {
+        event->accept();
+        return true;
+      }
+      return false;
+    }
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      return TakeKey(key->key(), key->modifiers());
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (!(mouse->buttons() & Qt::LeftButton)) return false;
+      MoveTo(picture_.ColumnAt(mouse->position().toPoint()));
+      return true;
+    }
+    case QEvent::FocusOut:
+      // A popup, the picture's own menu among them, gives the focus back to the picture.
+      if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) Leave(false);
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool PictureExplorer::TakeKey(int key, Qt::KeyboardModifiers modifiers) {
+  const bool byTick = modifiers & Qt::ControlModifier;
+  const std::size_t graphs = session_.Inputs().size();
+  if (graphs == 0) {
+    Leave(true);
+    return true;
+  }
+  switch (key) {
+    case Qt::Key_Escape:
+      Leave(true);
+      return true;
+    case Qt::Key_Home:
+      MoveTo(0);
+      return true;
+    case Qt::Key_End:
+      MoveTo(LastColumn());
+      return true;
+    case Qt::Key_Up:
+      ToGraph(graph_ + 1 < graphs ? graph_ + 1 : graph_);
+      return true;
+    case Qt::Key_Down:
+      ToGraph(graph_ > 0 ? graph_ - 1 : 0);
+      return true;
+    case Qt::Key_Left:
+    case Qt::Key_PageUp:
+      if (byTick || key == Qt::Key_PageUp) {
+        const std::vector<int> ticks = TickColumns();
+        const auto before = std::lower_bound(ticks.begin(), ticks.end(), column_);
+        MoveTo(before == ticks.begin() ? column_ : *(before - 1));
+      } else {
+        MoveTo(column_ - 1);
+      }
+      return true;
+    case Qt::Key_Right:
+    case Qt::Key_PageDown:
+      if (byTick || key == Qt::Key_PageDown) {
+        const std::vector<int> ticks = TickColumns();
+        const auto after = std::upper_bound(ticks.begin(), ticks.end(), column_);
+        MoveTo(after == ticks.end() ? column_ : *after);
+      } else {
+        MoveTo(column_ + 1);
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+void PictureExplorer::MoveTo(int column) {
+  const int kept = std::clamp(column, 0, LastColumn());
+  if (kept == column_) return QApplication::beep();
+  column_ = kept;
+  ShowPoint();
+}
+
+void PictureExplorer::ToGraph(std::size_t graph) {
+  if (graph == graph_) return QApplication::beep();
+  graph_ = graph;
+  ShowPoint();
+}
+
+std::vector<int> PictureExplorer::TickColumns() const {
+  const GraphInput& g = session_.Inputs().at(graph_);
+  const int W = picture_.Picture().Width();
+  std::vector<int> columns;
+  try {
+    ForEachTickOffset(g.Xmin, g.Xmax, g.Xmax - g.Xmin, W - 1, [&](std::int64_t t) {
+      const std::int64_t column = W / 2 + t;
+      if (column >= 0 && column < W) columns.push_back(static_cast<int>(column));
+    });
+  } catch (const FloatFault&) {
+    // A range too wide for its ticks has none to step to, as it has none drawn.
+    columns.clear();
+  }
+  std::sort(columns.begin(), columns.end());
+  return columns;
+}
+
+// A graph a fault cut short has columns without a point: the readout there is the fault, as
+// the Draw reported it, on the horizontal axis.
+void PictureExplorer::ShowPoint() {
+  if (graph_ >= session_.Inputs().size()) return Leave(true);
+  column_ = std::clamp(column_, 0, LastColumn());
+  const GraphInput& g = session_.Inputs()[graph_];
+  grafolin::Picture& picture = picture_.Picture();
+  PictureView::Marker marker{column_, (picture.Height() + 2) / 2, {}};
+  try {
+    marker.readout = ToQString(PointReadout(PointAtColumn(g, picture.Width(), column_)));
+    marker.row = CurveRowAtColumn(g, picture, column_);
+  } catch (const FloatFault& fault) {
+    marker.readout = ToQString(FaultBoxText(fault.what()));
+  }
+  marker.row = std::clamp(marker.row, 0, picture.Height() - 1);
+  Announce(window_, marker.readout);
+  picture_.ShowMarker(std::move(marker));
+}
+
+void PictureExplorer::Leave(bool giveFocusBack) {
+  if (!active_) return;
+  active_ = false;
+  picture_.ShowMarker(std::nullopt);
+  picture_.setAccessibleName(ownName_);
+  if (giveFocusBack && returnFocus_) returnFocus_->setFocus(Qt::OtherFocusReason);
+  picture_.setEnabled(false);
+}
+
+}  // namespace grafolin

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <cstddef>
+#include <vector>
+
+#include "core/graph_session.h"
+#include "platform/widgets/picture_view.h"
+
+namespace grafolin {
+
+// Explore mode: the picture takes the keyboard and the pointer, and a marker on a graph's curve
+// reads its values aloud and beside it. Left and Right step a column, Ctrl+Left and Ctrl+Right
+// (Page Up, Page Down) a tick, Home and End go to the ends, Up and Down to the next or the
+// previous graph since the last Clear, and a click or a touch to the column pointed at; Esc
+// gives the focus back where it was, and so does nothing when the focus goes elsewhere.
+class PictureExplorer : public QObject {
+ public:
+  // Owned by the window.
+  PictureExplorer(QWidget& window, PictureView& picture, const GraphSession& session);
+
+  // Starts on the last graph drawn, at its right end; false when no graph is drawn.
+  bool Start();
+  bool Active() const { return active_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool TakeKey(int key, Qt::KeyboardModifiers modifiers);
+  void MoveTo(int column);
+  void ToGraph(std::size_t graph);
+  // The marker and the readout at the current column, shown and spoken.
+  void ShowPoint();
+  void Leave(bool giveFocusBack);
+  // The columns the ticks of the current graph stand at, from left to right.
+  std::vector<int> TickColumns() const;
+  int LastColumn() const;
+
+  QWidget& window_;
+  PictureView& picture_;
+  const GraphSession& session_;
+  bool active_ = false;
+  std::size_t graph_ = 0;
+  int column_ = 0;
+  QString ownName_;
+  QPointer<QWidget> returnFocus_;
+};
+
+}  // namespace grafolin
