@@ -19,10 +19,12 @@
 #include <vector>
 
 #include "core/graph_session.h"
+#include "core/graph_values.h"
 #include "page_draw_outcome.h"
 #include "platform/catalogue/catalogue.h"
 #include "platform/number_text/decimal_separator.h"
 #include "platform/raster/readable_text_color.h"
+#include "writers/value_table_csv.h"
 
 namespace {
 
@@ -37,6 +39,7 @@ struct Page {
   std::string message;              // of the last rejection or fault
   InputField focus = InputField::N;
   std::string description;
+  std::string valueTablesCsv;  // the tables of values as the renderer's --format csv writes
 };
 
 Page& ThePage() {
@@ -210,6 +213,26 @@ EMSCRIPTEN_KEEPALIVE const char* grafolin_picture_caption() {
     page.caption += line;
   }
   return page.caption.c_str();
+}
+
+// Computes the tables of values of the graphs drawn since the last Clear, as the CSV. A fault is
+// kept as a Draw's is, and leaves no tables: none is shown half.
+EMSCRIPTEN_KEEPALIVE int grafolin_value_tables() {
+  Page& page = ThePage();
+  page.valueTablesCsv.clear();
+  const ValueTablesOrFault tables = SessionValueTables(*page.session);
+  if (const auto* stopped = std::get_if<ValueTablesStopped>(&tables)) {
+    page.message = FaultBoxText(stopped->fault.what());
+    return static_cast<int>(PageDrawOutcome::Fault);
+  }
+  const auto& drawn = std::get<std::vector<GraphValueTable>>(tables);
+  page.valueTablesCsv = ValueTablesCsv(drawn);
+  return static_cast<int>(PageDrawOutcome::Drawn);
+}
+
+// The last tables of values as the CSV's bytes (UTF-8).
+EMSCRIPTEN_KEEPALIVE const char* grafolin_value_tables_csv() {
+  return ThePage().valueTablesCsv.c_str();
 }
 
 // The last rejection's message, or the last fault's as the error box shows it (UTF-8).

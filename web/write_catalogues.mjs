@@ -16,11 +16,11 @@ if (!poDir || !outputDir || !languagesScript) {
 }
 
 // The sources whose texts a page shows: the core's, the windows' design, the boxes' buttons and
-// the page's own. The window's Qt code, the command lines, the launcher entry and the metainfo
+// the page's own, and the table of values' CSV. The window's Qt code, the command lines, the launcher entry and the metainfo
 // are not the page's.
 const PAGE_SOURCES = new RegExp(
     '^(src/core/|src/platform/(extended|widgets/message_boxes)|src/design/|' +
-    'tools/page_generator/|web/)');
+    'src/writers/value_table_csv|tools/page_generator/|web/)');
 
 function unquoted(line) {
   return JSON.parse(line.slice(line.indexOf('"')));

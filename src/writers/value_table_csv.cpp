@@ -9,7 +9,7 @@
 
 namespace grafolin {
 
-bool WriteValueTablesCsv(std::span<const GraphValueTable> tables, std::ostream& out) {
+std::string ValueTablesCsv(std::span<const GraphValueTable> tables) {
   const char separator = DecimalSeparator() == "," ? ';' : ',';
   // TRANSLATORS: the heading of the table's first column, the graph's number; the other two
   // are x and y.
@@ -20,7 +20,11 @@ bool WriteValueTablesCsv(std::span<const GraphValueTable> tables, std::ostream& 
     for (const GraphPoint& row : table.rows)
       text += number + separator + FloatToStr(row.x) + separator + FloatToStr(row.y) + '\n';
   }
-  return static_cast<bool>(out << text);
+  return text;
+}
+
+bool WriteValueTablesCsv(std::span<const GraphValueTable> tables, std::ostream& out) {
+  return static_cast<bool>(out << ValueTablesCsv(tables));
 }
 
 }  // namespace grafolin

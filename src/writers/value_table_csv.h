@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <span>
+#include <string>
 
 #include "core/graph_values.h"
 
@@ -13,5 +14,8 @@ namespace grafolin {
 // them. The fields are separated by ";" where the decimal separator is ",", as spreadsheets in
 // those locales read CSV, and by "," otherwise; UTF-8 with LF line ends. False when out fails.
 bool WriteValueTablesCsv(std::span<const GraphValueTable> tables, std::ostream& out);
+
+// The same CSV as text, for the page, which has no stream to write to.
+std::string ValueTablesCsv(std::span<const GraphValueTable> tables);
 
 }  // namespace grafolin

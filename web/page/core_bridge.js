@@ -111,6 +111,15 @@ export class GraphCore {
 
   clear() { this.core.grafolin_clear(); }
 
+  // The tables of values of the graphs drawn since the last Clear: {outcome: 'drawn', csv} with
+  // the CSV as the renderer writes it, or {outcome: 'fault', message} with the message as the
+  // error box shows it.
+  valueTables() {
+    const outcome = DRAW_OUTCOMES[this.core.grafolin_value_tables()];
+    if (outcome === 'fault') return {outcome, message: this.textAt(this.core.grafolin_message())};
+    return {outcome, csv: this.textAt(this.core.grafolin_value_tables_csv())};
+  }
+
   // Whether text in one colour reads on another (both 0xFFRRGGBB): a contrast of 4.5:1.
   readsOn(color, background) { return this.core.grafolin_reads_on(color, background) !== 0; }
 

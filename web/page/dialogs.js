@@ -5,7 +5,7 @@
 
 // Shows dialog modally with the focus on focusTarget; resolves with the value of the button
 // that closed it, or '' when Esc closed it.
-function showModalDialog(dialog, focusTarget) {
+export function showModalDialog(dialog, focusTarget) {
   const owner = document.activeElement;
   return new Promise((resolve) => {
     dialog.addEventListener(

@@ -36,6 +36,10 @@ export const PAGE_TEXTS = {
   save: N_('Uložit…'),
   print: N_('Tisk…'),
   share: N_('Sdílet…'),
+  valueTables: N_('Tabulka hodnot'),
+  // The table of values' CSV download: its button and the name it is offered under.
+  tableSave: N_('Stáhnout CSV'),
+  tableFile: N_('hodnoty.csv'),
 };
 
 // Untranslated, a text is the design's, without the context that tells namesakes apart.

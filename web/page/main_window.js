@@ -9,6 +9,7 @@ import {FIELD_CONTROLS} from './page_rules.js';
 import {setUpPictureKeys} from './picture_keys.js';
 import {setUpPictureMenu} from './picture_menu.js';
 import {PRINT_DENSITY, setUpPrinting} from './print_layout.js';
+import {setUpValueTables} from './value_tables.js';
 
 // The main window: the four fields, the picture and the three commands, wired to the graph core.
 
@@ -204,7 +205,13 @@ function startMainWindow() {
       });
   const hasPicture = () => Boolean(loadedCore?.hasRaster && loadedCore.pictureVisible);
   setUpPictureKeys(picture, hasPicture);
-  setUpPictureMenu(picture, hasPicture);
+  const openValueTables = setUpValueTables();
+  // A fault in the tables is reported as a Draw's is, and no table is shown.
+  const showValueTables = async () => {
+    const fault = await openValueTables(loadedCore);
+    if (fault) await showMessageBox(fault, true);
+  };
+  setUpPictureMenu(picture, hasPicture, showValueTables);
   const address =
       keepPictureInAddress(() => loadedCore.graphsWithin(LINK_GRAPH_LIMIT, LINK_LENGTH_LIMIT));
 

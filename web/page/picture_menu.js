@@ -2,7 +2,7 @@
 import {PAGE_TEXTS, tr} from './language.js';
 import {copyPicture, downloadPicture, pictureAsPng} from './picture_keys.js';
 
-// The picture's menu, the window's: copy, save and print, the keys' commands for a finger or a
+// The picture's menu, the window's: copy, save, print and the table of values, the keys' commands for a finger or a
 // mouse, and on a browser that can share a file (a phone's or tablet's share sheet) the PNG
 // shared. As in the window the picture takes no input of its own, so the page opens the menu
 // over it: at the pointer for a right click, at the finger for a long press, and at the
@@ -35,8 +35,8 @@ async function sharePicture(png) {
   } catch {}
 }
 
-// hasPicture() says whether a picture is drawn.
-export function setUpPictureMenu(picture, hasPicture) {
+// hasPicture() says whether a picture is drawn; showValueTables() opens the table of values.
+export function setUpPictureMenu(picture, hasPicture, showValueTables) {
   const menu = document.getElementById('PictureMenu');
   // The control the focus goes back to when a key or an item closes the menu.
   let owner = null;
@@ -73,6 +73,7 @@ export function setUpPictureMenu(picture, hasPicture) {
       [PAGE_TEXTS.copy, () => copyPicture(picture)],
       [PAGE_TEXTS.save, () => downloadPicture(picture)],
       [PAGE_TEXTS.print, () => window.print()],
+      [PAGE_TEXTS.valueTables, showValueTables],
     ];
     if (canSharePictures()) {
       // Made now, so that sharing starts at once within the tap, as Safari asks.
