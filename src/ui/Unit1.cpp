@@ -20,6 +20,7 @@
 #include "ui/picture_printer.h"
 #include "ui/picture_save_dialog.h"
 #include "ui/print_dialog_files.h"
+#include "ui/value_table_window.h"
 
 namespace grafolin {
 
@@ -74,13 +75,15 @@ TForm1::TForm1(TForm2& Form2)
   // F2: no field, button or Qt dialog of the window's takes it.
   auto* explore = new QAction(Translated("Prozkoumat graf"), this);
   explore->setShortcut(Qt::Key_F2);
+  auto* valueTables = new QAction(Translated("Tabulka hodnot"), this);
   addActions({copy, save, print, explore});
   OnEvent(copy, &QAction::triggered, this, [this] { CopyPicture(); });
   OnEvent(save, &QAction::triggered, this, [this] { SavePicture(); });
   OnEvent(print, &QAction::triggered, this, [this] { PrintPicture(); });
   explorer_ = new PictureExplorer(*this, *obrazek, *session_);
   OnEvent(explore, &QAction::triggered, this, [this] { ExplorePicture(); });
-  new PictureMenu(*this, *obrazek, {copy, save, print, explore});
+  OnEvent(valueTables, &QAction::triggered, this, [this] { ShowValueTables(); });
+  new PictureMenu(*this, *obrazek, {copy, save, print, explore, valueTables});
   obrazek->setToolTip(Translated("Ctrl+C kopíruje graf, Ctrl+S ho uloží, Ctrl+P vytiskne."));
 
   OnEvent(Button1, &PushButton::clicked, this, [this] { Button1Click(); });
@@ -89,6 +92,8 @@ TForm1::TForm1(TForm2& Form2)
   OnEvent(Oprogramu1, &QAction::triggered, this, [this] { Oprogramu1Click(); });
   connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::OnSessionEnd);
 }
+
+TForm1::~TForm1() = default;
 
 TextField* TForm1::Field(InputField field) const {
   return fields_.at(static_cast<std::size_t>(field));
@@ -194,6 +199,16 @@ void TForm1::PrintTo(QPrinter& printer) {
       file.isEmpty()
           ? Translated("Graf se nepodařilo vytisknout.")
           : Translated("Graf se nepodařilo vytisknout do souboru %1: %2.").arg(file, *reason));
+}
+
+// The tables are computed whole before the window opens, so a fault shows no half table.
+void TForm1::ShowValueTables() {
+  if (!obrazek->ShowsDrawing() || session_->CaptionLines().empty()) return QApplication::beep();
+  ValueTablesOrFault tables = SessionValueTables(*session_);
+  if (const auto* stopped = std::get_if<ValueTablesStopped>(&tables)) throw stopped->fault;
+  if (!valueTables_) valueTables_ = std::make_unique<ValueTableWindow>();
+  valueTables_->ShowModal(std::get<std::vector<GraphValueTable>>(std::move(tables)),
+                          session_->CaptionLines());
 }
 
 bool TForm1::FormCloseQuery() {

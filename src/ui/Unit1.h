@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,7 @@ namespace grafolin {
 
 class PictureExplorer;
 class TForm2;
+class ValueTableWindow;
 
 // The main window: the four fields, the picture and the three command buttons.
 // The names are the design's own, kept so that the code and the design name a control alike:
@@ -35,6 +37,7 @@ class TForm2;
 class TForm1 : public Form {
  public:
   explicit TForm1(TForm2& Form2);
+  ~TForm1() override;
 
   QMenuBar* MainMenu1;
   QAction* Oprogramu1;
@@ -69,6 +72,8 @@ class TForm1 : public Form {
   // Prints what Ctrl+P prints on a printer already set up, as after its dialog's OK; a print
   // that fails says so in a message box.
   void PrintTo(QPrinter& printer);
+  // The table of values' window, once it has been asked for.
+  ValueTableWindow* ValueTables() const { return valueTables_.get(); }
 
  protected:
   bool FormCloseQuery() override;
@@ -89,6 +94,8 @@ class TForm1 : public Form {
   void ExplorePicture();
   // Ctrl+P: the graphs since the last Clear on the printer chosen in the print dialog.
   void PrintPicture();
+  // The graphs' tables of values in their window; a fault is thrown on, and no window opens.
+  void ShowValueTables();
   void OnSessionEnd(QSessionManager& manager);
 
   TForm2& Form2_;
@@ -96,6 +103,7 @@ class TForm1 : public Form {
   std::optional<GraphSession> session_;
   std::optional<PictureSaver> saver_;
   PictureExplorer* explorer_ = nullptr;
+  std::unique_ptr<ValueTableWindow> valueTables_;
 };
 
 }  // namespace grafolin
