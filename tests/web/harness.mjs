@@ -106,6 +106,27 @@ export async function openPage(browser, {locale, languages = ['cs']} = {}) {
 }
 
 // The page is ready once its core has loaded, which the commands wait for.
+// A browser context of the test's own, allowed `permissions` on `url`, whose downloads land in a
+// new folder of the test's; `completedDownloads()` counts those finished so far. The CDP session
+// stays the caller's, to detach when done.
+export async function openDownloadingContext(browser, {url, permissions = []} = {}) {
+  const context = await browser.createBrowserContext();
+  if (permissions.length) await context.overridePermissions(url, permissions);
+  const downloads = mkdtempSync(join(tmpdir(), 'grafolin-downloads-'));
+  const session = await browser.target().createCDPSession();
+  await session.send('Browser.setDownloadBehavior', {
+    behavior: 'allow',
+    browserContextId: context.id,
+    downloadPath: downloads,
+    eventsEnabled: true,
+  });
+  let completed = 0;
+  session.on('Browser.downloadProgress', (event) => {
+    if (event.state === 'completed') completed += 1;
+  });
+  return {context, downloads, session, completedDownloads: () => completed};
+}
+
 export async function loadPage(page, url) {
   await page.goto(url, {waitUntil: 'load'});
   await page.waitForFunction(() => document.activeElement?.id === 'Edit1');

@@ -6,8 +6,7 @@
 // Exits 77 (a skip for CTest) only when there is no Chromium to run.
 
 import assert from 'node:assert/strict';
-import {existsSync, mkdtempSync, readdirSync, readFileSync, rmSync} from 'node:fs';
-import {tmpdir} from 'node:os';
+import {existsSync, readdirSync, readFileSync, rmSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
@@ -30,6 +29,7 @@ const {
   firstDifference,
   launchChromium,
   loadPage,
+  openDownloadingContext,
   openPage,
   renderedPicture,
   serveSite,
@@ -113,19 +113,8 @@ describe('the picture\'s menu', () => {
           'chooses nothing, and its Save downloads the picture as graf.png, but not with ' +
           'nothing drawn',
       async () => {
-        const context = await browser.createBrowserContext();
-        const downloads = mkdtempSync(join(tmpdir(), 'grafolin-downloads-'));
-        const session = await browser.target().createCDPSession();
-        await session.send('Browser.setDownloadBehavior', {
-          behavior: 'allow',
-          browserContextId: context.id,
-          downloadPath: downloads,
-          eventsEnabled: true,
-        });
-        let downloaded = 0;
-        session.on('Browser.downloadProgress', (event) => {
-          if (event.state === 'completed') downloaded += 1;
-        });
+        const {context, downloads, session, completedDownloads} =
+            await openDownloadingContext(browser);
         const {page, errors} = await openPage(context);
         await page.setViewport(PHONE);
         await loadPage(page, site.url);
@@ -151,7 +140,7 @@ describe('the picture\'s menu', () => {
         await page.tap('#Button1');
         await drawn(page);
         await longPressAndSave();
-        await waitFor(async () => downloaded === 1, 'the picture downloaded');
+        await waitFor(async () => completedDownloads() === 1, 'the picture downloaded');
         // One file: the Save with nothing drawn downloaded nothing, and no lifted finger chose.
         assert.deepEqual(readdirSync(downloads), ['graf.png']);
         assertSamePicture(

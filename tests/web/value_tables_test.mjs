@@ -7,8 +7,7 @@
 
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {existsSync, mkdtempSync, readdirSync, readFileSync, rmSync} from 'node:fs';
-import {tmpdir} from 'node:os';
+import {existsSync, readdirSync, readFileSync, rmSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
@@ -23,7 +22,15 @@ if (!siteDir || !renderer || !existsSync(join(siteDir, 'index.html'))) {
   console.error('usage: node value_tables_test.mjs SITE_DIR RENDERER (build the page: make web)');
   process.exit(2);
 }
-const {accessibilityProblems, launchChromium, loadPage, openPage, serveSite, waitFor} =
+const {
+  accessibilityProblems,
+  launchChromium,
+  loadPage,
+  openDownloadingContext,
+  openPage,
+  serveSite,
+  waitFor
+} =
     await import('./harness.mjs').catch((error) => {
       console.error(
           `FAILED: ${error.message}\n(make test installs the packages: npm ci in tests/web)`);
@@ -90,15 +97,9 @@ describe('the table of values', () => {
         `in ${languages[0]} under a "${separator}" locale: a table a graph, its copy and ` +
             `its CSV the renderer's, and Esc gives the focus back`,
         async () => {
-          const context = await browser.createBrowserContext();
-          await context.overridePermissions(
-              site.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-          const downloads = mkdtempSync(join(tmpdir(), 'grafolin-tables-'));
-          const session = await browser.target().createCDPSession();
-          await session.send('Browser.setDownloadBehavior', {
-            behavior: 'allow',
-            browserContextId: context.id,
-            downloadPath: downloads,
+          const {context, downloads, session} = await openDownloadingContext(browser, {
+            url: site.url,
+            permissions: ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write'],
           });
           try {
             const {page, errors} = await openPage(context, {locale, languages});

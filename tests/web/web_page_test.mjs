@@ -6,8 +6,7 @@
 // Exits 77 (a skip for CTest) only when there is no Chromium to run.
 
 import assert from 'node:assert/strict';
-import {existsSync, mkdtempSync, readdirSync, readFileSync, rmSync} from 'node:fs';
-import {tmpdir} from 'node:os';
+import {existsSync, readdirSync, readFileSync, rmSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
@@ -38,6 +37,7 @@ const {
   firstDifference,
   launchChromium,
   loadPage,
+  openDownloadingContext,
   openPage,
   readPdf,
   renderedPicture,
@@ -465,21 +465,11 @@ describe('saving, copying and printing the picture', () => {
           'the clipboard nothing breaks',
       async () => {
         // A context of its own, allowed the clipboard, its downloads in a folder of the test's.
-        const context = await browser.createBrowserContext();
-        await context.overridePermissions(
-            site.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-        const downloads = mkdtempSync(join(tmpdir(), 'grafolin-downloads-'));
-        const session = await browser.target().createCDPSession();
-        await session.send('Browser.setDownloadBehavior', {
-          behavior: 'allow',
-          browserContextId: context.id,
-          downloadPath: downloads,
-          eventsEnabled: true,
-        });
-        let downloaded = 0;
-        session.on('Browser.downloadProgress', (event) => {
-          if (event.state === 'completed') downloaded += 1;
-        });
+        const {context, downloads, session, completedDownloads} = await openDownloadingContext(
+            browser, {
+              url: site.url,
+              permissions: ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write'],
+            });
         const {page, errors} = await openPage(context);
         await loadPage(page, site.url);
         assert.equal(
@@ -532,7 +522,7 @@ describe('saving, copying and printing the picture', () => {
         await page.keyboard.down('Control');
         await page.keyboard.press('KeyS');
         await page.keyboard.up('Control');
-        await waitFor(async () => downloaded === 1, 'the picture downloaded');
+        await waitFor(async () => completedDownloads() === 1, 'the picture downloaded');
         // One file: the Ctrl+S with nothing drawn downloaded nothing.
         assert.deepEqual(readdirSync(downloads), ['graf.png']);
         assertSamePicture(
