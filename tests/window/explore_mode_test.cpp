@@ -4,11 +4,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QMenu>
 #include <QTest>
 #include <utility>
 #include <vector>
 
+#include "picture_menu_choice.h"
 #include "platform/widgets/qt_bridge.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -39,15 +39,7 @@ class ExploreModeTest : public testing::Test {
 
   // Through the picture's menu, as a user without the key would.
   void ExploreFromTheMenu() {
-    const QPoint at = form_.obrazek->mapTo(&form_, form_.obrazek->rect().center());
-    QTest::mouseClick(form_.windowHandle(), Qt::RightButton, {}, at);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr) << "no menu opened";
-    for (QAction* action : menu->actions()) {
-      if (action->text() == QString::fromUtf8("Prozkoumat graf"))
-        return QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-    }
-    FAIL() << "no item to explore the graph";
+    ChooseFromPictureMenu(form_, QString::fromUtf8("Prozkoumat graf"));
   }
 
   QString Heard(QAccessible::Text kind) const {

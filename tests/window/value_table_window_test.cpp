@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLayout>
-#include <QMenu>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "modal_watcher.h"
+#include "picture_menu_choice.h"
 #include "platform/widgets/qt_bridge.h"
 #include "render/run_process.h"
 #include "render/scratch_directory.h"
@@ -42,17 +42,7 @@ class ValueTableWindowTest : public testing::Test {
   }
 
   // Chooses "Tabulka hodnot" from the picture's menu, opened by a right click over the picture.
-  void ChooseValueTable() {
-    const QPoint at = form_.obrazek->mapTo(&form_, form_.obrazek->rect().center());
-    QTest::mouseClick(form_.windowHandle(), Qt::RightButton, {}, at);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr) << "no menu opened";
-    for (QAction* action : menu->actions()) {
-      if (action->text() == QString::fromUtf8("Tabulka hodnot"))
-        return QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-    }
-    FAIL() << "no item Tabulka hodnot";
-  }
+  void ChooseValueTable() { ChooseFromPictureMenu(form_, QString::fromUtf8("Tabulka hodnot")); }
 
   static std::vector<QStringList> Rows(QTableWidget* table) {
     std::vector<QStringList> rows;
