@@ -82,7 +82,9 @@ std::vector<std::int16_t> SynthesizeTrack(const ToneTrack& track, std::int64_t f
 
     const std::int64_t fade =
         std::min({kFadeFrames, frame - first + 1, length - frame}) * 32767 / kFadeFrames;
-    std::int64_t voice = SineOfPhase(phase) + ((RoughHarmonics(phase) * rough) >> 15);
+    std::int64_t voice = SineOfPhase(phase);
+    // Most of a graph is not rough: its harmonics are not worked out there for nothing.
+    if (rough != 0) voice += (RoughHarmonics(phase) * rough) >> 15;
     voice = voice * kToneLevel / 32767 * fade / 32767;
 
     while (nextClick != track.clicks.end() && *nextClick + kClickFrames <= frame) ++nextClick;
