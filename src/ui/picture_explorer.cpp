@@ -69,10 +69,15 @@ bool PictureExplorer::eventFilter(QObject* watched, QEvent* event) {
       MoveTo(picture_.ColumnAt(mouse->position().toPoint()));
       return true;
     }
-    case QEvent::FocusOut:
+    case QEvent::FocusOut: {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       // A popup, the picture's own menu among them, gives the focus back to the picture.
-      if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) Leave(false);
+      if (reason == Qt::PopupFocusReason) return false;
+      // Gone to another window (a dialog, another program), the focus comes back to the window
+      // where it was before exploring: the picture, disabled again, cannot take it back.
+      Leave(reason == Qt::ActiveWindowFocusReason);
       return false;
+    }
     default:
       return false;
   }

@@ -15,8 +15,9 @@ namespace grafolin {
 // Explore mode: the picture takes the keyboard and the pointer, and a marker on a graph's curve
 // reads its values aloud and beside it. Left and Right step a column, Ctrl+Left and Ctrl+Right
 // (Page Up, Page Down) a tick, Home and End go to the ends, Up and Down to the next or the
-// previous graph since the last Clear, and a click or a touch to the column pointed at; Esc
-// gives the focus back where it was, and so does nothing when the focus goes elsewhere.
+// previous graph since the last Clear, and a click or a touch to the column pointed at. Esc
+// gives the focus back where it was, and so does a return from another window (a dialog,
+// another program); the focus moved to another control of the window ends it there.
 class PictureExplorer : public QObject {
  public:
   // Owned by the window.
