@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
 
 #include "core/axis_ticks.h"
 #include "core/draw_graph.h"
@@ -24,33 +23,23 @@ ExplorePoint ExplorePointAt(const GraphInput& g, Picture& picture, int column) {
   return point;
 }
 
-namespace {
-
-std::vector<int> TickColumns(const GraphInput& g, int width) {
-  std::vector<int> columns;
+// The nearest tick column that way, whatever order the ticks come in.
+int TickColumnBeside(const GraphInput& g, int width, int column, int direction) {
+  int beside = column;
+  const auto nearer = [&](int at) {
+    if (direction < 0) return at < column && (beside == column || at > beside);
+    return at > column && (beside == column || at < beside);
+  };
   try {
     ForEachTickOffset(g.Xmin, g.Xmax, g.Xmax - g.Xmin, width - 1, [&](std::int64_t t) {
-      const std::int64_t column = width / 2 + t;
-      if (column >= 0 && column < width) columns.push_back(static_cast<int>(column));
+      const std::int64_t at = width / 2 + t;
+      if (at >= 0 && at < width && nearer(static_cast<int>(at))) beside = static_cast<int>(at);
     });
   } catch (const FloatFault&) {
     // A range too wide for its ticks has none to step to, as it has none drawn.
-    columns.clear();
+    return column;
   }
-  std::sort(columns.begin(), columns.end());
-  return columns;
-}
-
-}  // namespace
-
-int TickColumnBeside(const GraphInput& g, int width, int column, int direction) {
-  const std::vector<int> ticks = TickColumns(g, width);
-  if (direction < 0) {
-    const auto before = std::lower_bound(ticks.begin(), ticks.end(), column);
-    return before == ticks.begin() ? column : *(before - 1);
-  }
-  const auto after = std::upper_bound(ticks.begin(), ticks.end(), column);
-  return after == ticks.end() ? column : *after;
+  return beside;
 }
 
 }  // namespace grafolin
