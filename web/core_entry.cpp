@@ -10,6 +10,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/explore_point.h"
 #include "core/graph_session.h"
 #include "core/graph_sound.h"
 #include "core/graph_values.h"
@@ -44,6 +46,7 @@ struct Page {
   InputField focus = InputField::N;
   std::string description;
   std::string valueTablesCsv;  // the tables of values as the renderer's --format csv writes
+  ExplorePoint explored;       // explore mode's last point
   SoundSamples sound;          // the graphs' sound as the renderer's --format wav holds it
 };
 
@@ -238,6 +241,39 @@ EMSCRIPTEN_KEEPALIVE int grafolin_value_tables() {
 // The last tables of values as the CSV's bytes (UTF-8).
 EMSCRIPTEN_KEEPALIVE const char* grafolin_value_tables_csv() {
   return ThePage().valueTablesCsv.c_str();
+}
+
+// Explore mode reads the graphs drawn since the last Clear (a graph a fault cut short
+// included), each at its own scale, with the window's arithmetic, so the page's readouts are
+// the window's digit for digit.
+EMSCRIPTEN_KEEPALIVE int grafolin_explorable_graphs() {
+  return static_cast<int>(ThePage().session->Inputs().size());
+}
+
+// The point of graph `graph` (0 the first drawn) at picture column `column`, both kept within
+// what there is: its readout (UTF-8), and the raster row of its marker in grafolin_explored_row.
+EMSCRIPTEN_KEEPALIVE const char* grafolin_explore_point(int graph, int column) {
+  Page& page = ThePage();
+  const std::vector<GraphInput>& inputs = page.session->Inputs();
+  Picture& picture = page.session->GetPicture();
+  if (inputs.empty() || !picture.HasRaster()) return "";
+  const auto kept = static_cast<std::size_t>(std::clamp<int>(graph, 0, int(inputs.size()) - 1));
+  page.explored = ExplorePointAt(inputs[kept], picture, std::clamp(column, 0, picture.Width() - 1));
+  return page.explored.readout.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int grafolin_explored_row() {
+  return ThePage().explored.row;
+}
+
+// The column of graph `graph`'s nearest tick left of `column` (`direction` < 0) or right of it,
+// or `column` itself where there is none that way.
+EMSCRIPTEN_KEEPALIVE int grafolin_tick_column(int graph, int column, int direction) {
+  Page& page = ThePage();
+  const std::vector<GraphInput>& inputs = page.session->Inputs();
+  if (graph < 0 || static_cast<std::size_t>(graph) >= inputs.size()) return column;
+  return TickColumnBeside(inputs[static_cast<std::size_t>(graph)],
+                          page.session->GetPicture().Width(), column, direction);
 }
 
 // Computes the sound of the graphs drawn since the last Clear at speed 0 (half), 1 (normal) or
