@@ -15,7 +15,6 @@
 #include "platform/raster/picture_density.h"
 #include "writers/page_layout.h"
 #include "writers/pdf_page.h"
-#include "writers/straight_runs.h"
 
 namespace grafolin {
 namespace {
@@ -36,46 +35,81 @@ void SetColor(cairo_t* cr, Color color) {
                        (color & 0xFF) / 255.0);
 }
 
-void DrawBox(cairo_t* cr, const VectorRecorder::Box& box) {
-  if (box.right <= box.left || box.bottom <= box.top) return;
-  cairo_rectangle(cr, box.left, box.top, static_cast<double>(box.right) - box.left,
-                  static_cast<double>(box.bottom) - box.top);
-  SetColor(cr, box.color);
-  cairo_fill(cr);
-}
+// Consecutive operations that paint alike (strokes with one pen, boxes in one colour) go to
+// cairo as one path, painted once: cairo's PDF surface keeps every operation of the page until
+// it ends, a kilobyte each, and a graph holds a tick at every whole number on each axis.
+class PathInProgress {
+ public:
+  explicit PathInProgress(cairo_t* cr) : cr_(cr) {}
+  PathInProgress(const PathInProgress&) = delete;
+  PathInProgress& operator=(const PathInProgress&) = delete;
+  ~PathInProgress() { Paint(); }
 
-void DrawStroke(cairo_t* cr, const VectorRecorder::Stroke& stroke) {
-  if (stroke.IsDot()) return DrawBox(cr, stroke.DotBox());
-  bool first = true;
-  stroke.ForEachPathPoint([&](FinePoint point) {
-    if (first) {
-      cairo_move_to(cr, point.x, point.y);
+  void AddBox(const VectorRecorder::Box& box) {
+    if (box.right <= box.left || box.bottom <= box.top) return;
+    Begin({Kind::kFill, 0, box.color});
+    cairo_rectangle(cr_, box.left, box.top, static_cast<double>(box.right) - box.left,
+                    static_cast<double>(box.bottom) - box.top);
+  }
+  void AddStroke(const VectorRecorder::Stroke& stroke) {
+    if (stroke.IsDot()) return AddBox(stroke.DotBox());
+    Begin({Kind::kStroke, stroke.penWidth, kBlack});
+    bool first = true;
+    stroke.ForEachPathPoint([&](FinePoint point) {
+      if (first) {
+        cairo_move_to(cr_, point.x, point.y);
+      } else {
+        cairo_line_to(cr_, point.x, point.y);
+      }
+      first = false;
+    });
+  }
+  // Its points already without the straight runs the printer's dots cannot show.
+  void AddFineStroke(const VectorRecorder::FineStroke& stroke) {
+    Begin({Kind::kStroke, stroke.penWidth, kBlack});
+    cairo_move_to(cr_, stroke.points[0].x, stroke.points[0].y);
+    for (std::size_t i = 1; i < stroke.points.size(); ++i)
+      cairo_line_to(cr_, stroke.points[i].x, stroke.points[i].y);
+  }
+  // Paints what is pending, before something that paints otherwise (a text).
+  void Paint() {
+    if (pending_.kind == Kind::kNone) return;
+    SetColor(cr_, pending_.color);
+    if (pending_.kind == Kind::kFill) {
+      cairo_fill(cr_);
     } else {
-      cairo_line_to(cr, point.x, point.y);
+      cairo_set_line_width(cr_, pending_.penWidth);
+      cairo_stroke(cr_);
     }
-    first = false;
-  });
-  cairo_set_line_width(cr, stroke.penWidth);
-  SetColor(cr, kBlack);
-  cairo_stroke(cr);
-}
+    pending_ = {};
+  }
 
-// Without the points that lie on straight runs at the printer's scale: cairo's time for a
-// path grows with its points, and a curve of a graph holds thousands.
-void DrawFineStroke(cairo_t* cr, const VectorRecorder::FineStroke& stroke, double tolerance) {
-  const std::vector<FinePoint> points = WithoutStraightRuns(stroke.points, tolerance);
-  cairo_move_to(cr, points[0].x, points[0].y);
-  for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
-  cairo_set_line_width(cr, stroke.penWidth);
-  SetColor(cr, kBlack);
-  cairo_stroke(cr);
-}
+ private:
+  enum class Kind { kNone, kStroke, kFill };
+  struct Look {
+    Kind kind = Kind::kNone;
+    int penWidth = 0;
+    Color color = kBlack;
+
+    friend bool operator==(const Look&, const Look&) = default;
+  };
+
+  void Begin(const Look& look) {
+    if (look == pending_) return;
+    Paint();
+    pending_ = look;
+  }
+
+  cairo_t* cr_;
+  Look pending_;
+};
 
 // On its box, the text's baseline where the built-in font puts it, at the same pixel size.
-void DrawLabel(cairo_t* cr, const VectorRecorder::Label& label, int ascent) {
+void DrawLabel(cairo_t* cr, PathInProgress& path, const VectorRecorder::Label& label, int ascent) {
   if (label.width <= 0) return;
-  DrawBox(cr, {label.topLeft.x, label.topLeft.y, label.topLeft.x + label.width,
+  path.AddBox({label.topLeft.x, label.topLeft.y, label.topLeft.x + label.width,
                label.topLeft.y + label.height, label.boxColor});
+  path.Paint();
   cairo_set_font_size(cr, label.pixelSize);
   cairo_move_to(cr, label.topLeft.x, label.topLeft.y + ascent);
   SetColor(cr, label.textColor);
@@ -146,16 +180,18 @@ bool WritePage(const PdfPage& page) {
     cairo_set_line_cap(cr.get(), CAIRO_LINE_CAP_SQUARE);
     cairo_set_line_join(cr.get(), CAIRO_LINE_JOIN_ROUND);
     SetLabelFace(cr.get());
-    DrawBox(cr.get(), {0, 0, vectors.Width(), vectors.Height(), kWhite});
-    for (const VectorRecorder::Operation& operation : vectors.Operations()) {
-      using Recorded = VectorRecorder;
-      if (const auto* stroke = std::get_if<Recorded::Stroke>(&operation))
-        DrawStroke(cr.get(), *stroke);
-      if (const auto* fine = std::get_if<Recorded::FineStroke>(&operation))
-        DrawFineStroke(cr.get(), *fine, page.curveTolerance);
-      if (const auto* label = std::get_if<Recorded::Label>(&operation))
-        DrawLabel(cr.get(), *label, page.labelAscent(label->pixelSize));
-      if (const auto* box = std::get_if<Recorded::Box>(&operation)) DrawBox(cr.get(), *box);
+    {
+      PathInProgress path(cr.get());
+      path.AddBox({0, 0, vectors.Width(), vectors.Height(), kWhite});
+      for (const VectorRecorder::Operation& operation : vectors.Operations()) {
+        using Recorded = VectorRecorder;
+        if (const auto* stroke = std::get_if<Recorded::Stroke>(&operation)) path.AddStroke(*stroke);
+        if (const auto* fine = std::get_if<Recorded::FineStroke>(&operation))
+          path.AddFineStroke(*fine);
+        if (const auto* label = std::get_if<Recorded::Label>(&operation))
+          DrawLabel(cr.get(), path, *label, page.labelAscent(label->pixelSize));
+        if (const auto* box = std::get_if<Recorded::Box>(&operation)) path.AddBox(*box);
+      }
     }
     DrawCaption(cr.get(), page.caption, vectors.Height(), vectors.Width(), page.scale);
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) return false;

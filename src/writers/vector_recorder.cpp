@@ -32,39 +32,43 @@ VectorRecorder::Box ShownBox(const VectorRecorder::Label& label, int width, int 
 
 }  // namespace
 
+void VectorRecorder::Stroke::ExtendTo(Point to) {
+  Point& last = further_.empty() ? second_ : further_.back();
+  if (GoesStraightOn(At(Count() - 2), last, to)) {
+    last = to;
+  } else {
+    further_.push_back(to);
+  }
+}
+
 FinePoint VectorRecorder::Stroke::End() const {
-  const Point from = points[points.size() - 2];
-  const Point to = points.back();
+  const Point from = At(Count() - 2);
+  const Point to = Last();
   const double kept =
       static_cast<double>(Steps(from, to) - 1) / static_cast<double>(Steps(from, to));
   return {from.x + (to.x - from.x) * kept + 0.5, from.y + (to.y - from.y) * kept + 0.5};
 }
 
 bool VectorRecorder::Stroke::IsDot() const {
-  return points.size() == 2 && Steps(points[0], points[1]) == 1;
+  return Count() == 2 && Steps(from_, second_) == 1;
 }
 
 VectorRecorder::Box VectorRecorder::Stroke::DotBox() const {
-  const Point from = points[0];
   const int half = penWidth / 2;
-  return {from.x - half, from.y - half, from.x - half + penWidth, from.y - half + penWidth, kBlack};
+  return {from_.x - half, from_.y - half, from_.x - half + penWidth, from_.y - half + penWidth,
+          kBlack};
 }
 
 void VectorRecorder::Line(Point from, Point to, int penWidth) {
   if (from == to) return;  // marks no pixel
   if (!operations_.empty()) {
     if (auto* stroke = std::get_if<Stroke>(&operations_.back());
-        stroke != nullptr && stroke->penWidth == penWidth && stroke->points.back() == from) {
-      std::vector<Point>& points = stroke->points;
-      if (points.size() >= 2 && GoesStraightOn(points[points.size() - 2], from, to)) {
-        points.back() = to;
-      } else {
-        points.push_back(to);
-      }
+        stroke != nullptr && stroke->penWidth == penWidth && stroke->Last() == from) {
+      stroke->ExtendTo(to);
       return;
     }
   }
-  operations_.emplace_back(Stroke{penWidth, {from, to}});
+  operations_.emplace_back(Stroke(penWidth, from, to));
 }
 
 void VectorRecorder::Text(Point topLeft, int width, int height, std::string_view text,
