@@ -52,7 +52,7 @@ class PathInProgress {
                     static_cast<double>(box.bottom) - box.top);
   }
   void AddStroke(const VectorRecorder::Stroke& stroke) {
-    if (stroke.IsDot()) return AddBox(stroke.DotBox());
+    if (const std::optional<VectorRecorder::Box> box = stroke.FilledBox()) return AddBox(*box);
     Begin({Kind::kStroke, stroke.penWidth, kBlack});
     bool first = true;
     stroke.ForEachPathPoint([&](FinePoint point) {

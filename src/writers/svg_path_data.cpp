@@ -26,7 +26,7 @@ void SvgPathData::MoveTo(FinePoint point) {
   }
   // After a move, a bare pair of numbers would be read as a line: the next command is named.
   lastCommand_ = 0;
-  at_ = to;
+  at_ = subpathStart_ = to;
 }
 
 void SvgPathData::LineTo(FinePoint point) {
@@ -43,6 +43,11 @@ void SvgPathData::LineTo(FinePoint point) {
     Number(to.y - at_.y);
   }
   at_ = to;
+}
+
+void SvgPathData::Close() {
+  Command('z');
+  at_ = subpathStart_;
 }
 
 void SvgPathData::Command(char letter) {

@@ -21,6 +21,8 @@ class SvgPathData {
   // Starts a subpath at point, without a line to it.
   void MoveTo(FinePoint point);
   void LineTo(FinePoint point);
+  // Ends the subpath with a line back to its start, where the next one's offset begins.
+  void Close();
 
  private:
   struct Hundredths {
@@ -38,6 +40,7 @@ class SvgPathData {
   char lastCommand_ = 0;
   bool afterNumber_ = false;
   Hundredths at_;
+  Hundredths subpathStart_;
 };
 
 }  // namespace grafolin

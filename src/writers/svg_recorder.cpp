@@ -20,15 +20,25 @@ void AppendColor(std::string& svg, Color color) {
   svg += hex;
 }
 
-// Strokes with one pen, drawn one after another: one path holds them all, each a subpath. A
-// dot is a box, so it ends the run.
-VectorRecorder::OperationList::const_iterator EndOfStrokeRun(
-    VectorRecorder::OperationList::const_iterator first,
-    VectorRecorder::OperationList::const_iterator end) {
+using OperationAt = VectorRecorder::OperationList::const_iterator;
+
+// Strokes with one pen, drawn one after another: one path holds them all, each a subpath. One
+// that fills a box ends the run.
+OperationAt EndOfStrokeRun(OperationAt first, OperationAt end) {
   const int penWidth = std::get<VectorRecorder::Stroke>(*first).penWidth;
   for (++first; first != end; ++first) {
     const auto* stroke = std::get_if<VectorRecorder::Stroke>(&*first);
-    if (stroke == nullptr || stroke->penWidth != penWidth || stroke->IsDot()) break;
+    if (stroke == nullptr || stroke->penWidth != penWidth || VectorRecorder::FilledBox(*first))
+      break;
+  }
+  return first;
+}
+
+// Boxes filled in one colour, one after another.
+OperationAt EndOfBoxRun(OperationAt first, OperationAt end, Color color) {
+  for (++first; first != end; ++first) {
+    const std::optional<VectorRecorder::Box> box = VectorRecorder::FilledBox(*first);
+    if (!box || box->color != color) break;
   }
   return first;
 }
@@ -55,6 +65,28 @@ void SvgRecorder::AppendStrokes(std::string& svg, OperationList::const_iterator 
       start = false;
     });
   }
+  svg += "\"/>\n";
+}
+
+void SvgRecorder::AppendBoxes(std::string& svg, OperationList::const_iterator first,
+                              OperationList::const_iterator end) {
+  if (std::next(first) == end) return AppendBox(svg, *FilledBox(*first));
+  const std::size_t start = svg.size();
+  svg += "<path fill=\"";
+  AppendColor(svg, FilledBox(*first)->color);
+  svg += "\" d=\"";
+  const std::size_t empty = svg.size();
+  SvgPathData path(svg);
+  for (; first != end; ++first) {
+    const Box box = *FilledBox(*first);
+    if (box.right <= box.left || box.bottom <= box.top) continue;
+    path.MoveTo({static_cast<double>(box.left), static_cast<double>(box.top)});
+    path.LineTo({static_cast<double>(box.right), static_cast<double>(box.top)});
+    path.LineTo({static_cast<double>(box.right), static_cast<double>(box.bottom)});
+    path.LineTo({static_cast<double>(box.left), static_cast<double>(box.bottom)});
+    path.Close();
+  }
+  if (svg.size() == empty) return svg.resize(start);
   svg += "\"/>\n";
 }
 
@@ -118,16 +150,14 @@ bool SvgRecorder::Write(std::ostream& out) const {
   for (auto at = operations.begin(); at != operations.end();) {
     const Operation& operation = *at;
     auto next = std::next(at);
-    if (const auto* stroke = std::get_if<Stroke>(&operation)) {
-      if (stroke->IsDot()) {
-        AppendBox(svg, stroke->DotBox());
-      } else {
-        next = EndOfStrokeRun(at, operations.end());
-        AppendStrokes(svg, at, next);
-      }
+    if (const std::optional<Box> box = FilledBox(operation)) {
+      next = EndOfBoxRun(at, operations.end(), box->color);
+      AppendBoxes(svg, at, next);
+    } else if (std::holds_alternative<Stroke>(operation)) {
+      next = EndOfStrokeRun(at, operations.end());
+      AppendStrokes(svg, at, next);
     }
     if (const auto* label = std::get_if<Label>(&operation)) AppendLabel(svg, *label);
-    if (const auto* box = std::get_if<Box>(&operation)) AppendBox(svg, *box);
     at = next;
     if (svg.size() >= kPieceBytes && !pass()) return false;
   }

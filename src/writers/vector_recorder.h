@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -40,6 +41,12 @@ class VectorRecorder : public CanvasRecorder {
     FinePoint End() const;
     // Whether it marks one pixel only, which has no direction for square caps to follow.
     bool IsDot() const;
+
+    // Where it is one line along a row or a column with a pen one pixel wide, the pixels it
+    // marks, which its outline covers exactly.
+    std::optional<Box> AsBox() const;
+    // The box it fills, a dot's or AsBox(), where it fills one.
+    std::optional<Box> FilledBox() const { return IsDot() ? DotBox() : AsBox(); }
 
     // The outline every writer of vectors draws, so that SVG, PDF and paper agree: a dot is
     // the pen's square (DotBox); any other stroke is a path with square caps half a pen wide
@@ -80,6 +87,14 @@ class VectorRecorder : public CanvasRecorder {
 
   VectorRecorder(int width, int height) : width_(width), height_(height) {}
 
+  // The box an operation fills, where it fills one: a box, a dot, a one-pixel stroke along a
+  // row or a column. Writers paint a run of them in one colour as one shape, as its pieces
+  // meet edge to edge where the pixels of a tick meet its neighbour's.
+  static std::optional<Box> FilledBox(const Operation& operation);
+
+  // A line beside the last one, as long and one pixel wide as it, widens it into a box (the
+  // pixels of both): a graph's ticks stand a pixel apart where its axis holds more whole numbers
+  // than pixels, and each would cost a vector file its own stroke.
   void Line(Point from, Point to, int penWidth) override;
   void Text(Point topLeft, int width, int height, std::string_view text, int pixelSize,
             Color textColor, Color boxColor) override;
@@ -99,6 +114,10 @@ class VectorRecorder : public CanvasRecorder {
   const OperationList& Operations() const { return operations_; }
 
  private:
+  // Whether stroke, a run along a row or a column, lay beside the last operation, a stroke or
+  // black box as long, and widened it.
+  bool WidenLastBox(const Stroke& stroke);
+
   int width_;
   int height_;
   OperationList operations_;
