@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QPoint>
 #include <QTemporaryDir>
 #include <optional>
@@ -189,6 +190,22 @@ TEST_F(WindowEndToEndTest, MenuItemLetsGoWhileTheAboutWindowIsOpen) {
     Keys({"Tab", "Return"});
     ASSERT_TRUE(WaitForWindows("^O programu$", 0).isEmpty()) << "the About window did not close";
   }
+}
+
+// Qt Print Support, which the first paint does not need, is loaded at the first print, whose
+// dialog it then shows.
+TEST_F(WindowEndToEndTest, PrintSupportIsLoadedAtTheFirstPrint) {
+  ASSERT_FALSE(StartWindow({"2", "1", "-3", "3"}).isEmpty()) << "no window appeared";
+  const auto printSupportLoaded = [&] {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program_.processId()));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport.so");
+  };
+  EXPECT_FALSE(printSupportLoaded()) << "loaded before the first print";
+  Keys({"ctrl+p"});
+  ASSERT_EQ(WaitForWindows("^Tisk$", 1).size(), 1) << "the print dialog did not open";
+  EXPECT_TRUE(printSupportLoaded());
+  Keys({"Escape"});
+  EXPECT_TRUE(WaitForWindows("^Tisk$", 0).isEmpty()) << "the print dialog did not close";
 }
 
 }  // namespace
