@@ -208,5 +208,24 @@ TEST_F(WindowEndToEndTest, PrintSupportIsLoadedAtTheFirstPrint) {
   EXPECT_TRUE(WaitForWindows("^Tisk$", 0).isEmpty()) << "the print dialog did not close";
 }
 
+// A program whose print module is missing (a copy of it with none beside it) says so in a box
+// at Ctrl+P, and goes on.
+TEST_F(WindowEndToEndTest, APrintWithoutItsModuleSaysSo) {
+  QTemporaryDir folder;
+  programPath_ = folder.filePath(QStringLiteral("grafolin"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(GRAFOLIN_PATH), programPath_));
+  ASSERT_FALSE(StartWindow({"2", "1", "-3", "3"}).isEmpty()) << "no window appeared";
+  Keys({"ctrl+p"});
+  // The box is titled after the program's file, "grafolin", which xdotool's search, ignoring
+  // case, finds beside the window.
+  const QStringList windows = WaitForWindows("^Grafolin$", 2);
+  ASSERT_EQ(windows.size(), 2) << "no box";
+  EXPECT_TRUE(Windows("^Tisk$").isEmpty());
+  Tool({"windowfocus", "--sync", windows.back()});
+  Keys({"Return"});
+  EXPECT_EQ(WaitForWindows("^Grafolin$", 1).size(), 1) << "the box did not close";
+  EXPECT_EQ(program_.state(), QProcess::Running);
+}
+
 }  // namespace
 }  // namespace grafolin
