@@ -202,8 +202,10 @@ TEST_F(WindowEndToEndTest, PrintSupportIsLoadedAtTheFirstPrint) {
   };
   EXPECT_FALSE(printSupportLoaded()) << "loaded before the first print";
   Keys({"ctrl+p"});
-  ASSERT_EQ(WaitForWindows("^Tisk$", 1).size(), 1) << "the print dialog did not open";
+  const QStringList dialogs = WaitForWindows("^Tisk$", 1);
+  ASSERT_EQ(dialogs.size(), 1) << "the print dialog did not open";
   EXPECT_TRUE(printSupportLoaded());
+  ASSERT_TRUE(WaitForFocus(dialogs.front())) << "the print dialog has no keyboard";
   Keys({"Escape"});
   EXPECT_TRUE(WaitForWindows("^Tisk$", 0).isEmpty()) << "the print dialog did not close";
 }
@@ -221,7 +223,7 @@ TEST_F(WindowEndToEndTest, APrintWithoutItsModuleSaysSo) {
   const QStringList windows = WaitForWindows("^Grafolin$", 2);
   ASSERT_EQ(windows.size(), 2) << "no box";
   EXPECT_TRUE(Windows("^Tisk$").isEmpty());
-  Tool({"windowfocus", "--sync", windows.back()});
+  ASSERT_TRUE(WaitForFocus(windows.back())) << "the box has no keyboard";
   Keys({"Return"});
   EXPECT_EQ(WaitForWindows("^Grafolin$", 1).size(), 1) << "the box did not close";
   EXPECT_EQ(program_.state(), QProcess::Running);
