@@ -11,6 +11,7 @@ set(GRAFOLIN_WRITERS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/svg_recorder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/value_table_csv.cpp
   ${CMAKE_CURRENT_LIST_DIR}/vector_recorder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wav_writer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/xml_text.cpp
 )
 # The PDF page drawn through cairo, in the module the programs load on their first PDF.
