@@ -95,17 +95,6 @@ function startMainWindow() {
   // so a Draw made before the catalogue arrived would keep Czech words on an English page.
   // Where the catalogue is the design's, or cannot be had, the page is ready at once.
   let raster = null;
-  // The focus starts in n. Giving it lays the page out, which a Draw pressed as the page loads
-  // need not wait for: it is given as the first frame is drawn, or before a link's graphs are
-  // drawn or a box opens before then (a box gives the focus back where it was), unless a
-  // rejected Draw has given it to its field already.
-  let startingFocusGiven = false;
-  const giveStartingFocus = () => {
-    if (startingFocusGiven) return;
-    startingFocusGiven = true;
-    if (!document.activeElement || document.activeElement === document.body) fields[0].focus();
-  };
-  requestAnimationFrame(giveStartingFocus);
   const pageReady = loadPageCatalogue().then(() => {
     translateDocument();
     setUpDialogKeys();
@@ -122,7 +111,6 @@ function startMainWindow() {
     const textColor = opaqueColorFrom(getComputedStyle(document.getElementById('Form1')).color);
     return GraphCore.load(raster.width, raster.height, raster.ratio, textColor);
   }).catch((error) => {
-    giveStartingFocus();
     showMessageBox(fillIn(tr(PAGE_TEXTS.cannotRun), error.message), true);
     return null;
   });
@@ -244,10 +232,7 @@ function startMainWindow() {
       return false;
     }
     showPicture(core);
-    if (result.outcome === 'fault') {
-      giveStartingFocus();
-      await showMessageBox(result.message, true);
-    }
+    if (result.outcome === 'fault') await showMessageBox(result.message, true);
     return result.outcome === 'drawn';
   };
 
@@ -267,7 +252,6 @@ function startMainWindow() {
   // clears.
   const drawLinkedGraphs = async () => {
     const {graphs, more} = linkedGraphs(location.hash.slice(1));
-    if (graphs.length > 0) giveStartingFocus();
     for (const texts of graphs) {
       fields.forEach((field, i) => {
         field.value = texts[i];
@@ -334,6 +318,7 @@ function startMainWindow() {
       () => coreReady.then((core) => core?.forgetDecimalSeparator()),
   );
   keepPageForOffline();
+  fields[0].focus();
   pageReady.then(drawLinkedGraphs);
 }
 

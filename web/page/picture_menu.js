@@ -44,9 +44,6 @@ export function setUpPictureMenu(picture, hasPicture, explore, showValueTables) 
   let owner = null;
   // The finger resting on the picture: where, its timer, and whether it has opened the menu.
   let press = null;
-  // The page's width when the menu opened, which only a change of closes it: taken then, not as
-  // the page starts, where reading it would lay the page out before the first Draw.
-  let viewWidth = null;
 
   const canOpen = () => picture.isConnected && !document.querySelector('dialog[open]');
   const overPicture = (x, y) => {
@@ -100,7 +97,6 @@ export function setUpPictureMenu(picture, hasPicture, explore, showValueTables) 
       return item;
     }));
     menu.hidden = false;
-    viewWidth = window.innerWidth;
     const {width, height} = menu.getBoundingClientRect();
     const view = document.documentElement;
     const left = Math.max(0, Math.min(x, view.clientWidth - width));
@@ -192,6 +188,7 @@ export function setUpPictureMenu(picture, hasPicture, explore, showValueTables) 
   }, true);
   // A turned phone or a resized window leaves the menu where the picture no longer is; an
   // on-screen keyboard going away only makes the window taller.
+  let viewWidth = window.innerWidth;
   window.addEventListener('resize', () => {
     if (window.innerWidth !== viewWidth) close(false);
     viewWidth = window.innerWidth;
