@@ -15,6 +15,7 @@
 #include "platform/widgets/push_button.h"
 #include "platform/widgets/text_field.h"
 #include "ui/picture_saver.h"
+#include "ui/print/print_job.h"
 
 class QMenuBar;
 class QPrinter;
@@ -94,6 +95,9 @@ class TForm1 : public Form {
   void ExplorePicture();
   // Ctrl+P: the graphs since the last Clear on the printer chosen in the print dialog.
   void PrintPicture();
+  // A print that went wrong says so in a message box, with the file printed to where there was
+  // one, and why where it is known.
+  void ReportPrint(const PrintOutcome& outcome);
   // The graphs' tables of values in their window; a fault is thrown on, and no window opens.
   void ShowValueTables();
   void OnSessionEnd(QSessionManager& manager);
