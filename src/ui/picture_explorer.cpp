@@ -13,9 +13,19 @@
 #include "core/graph_values.h"
 #include "platform/extended/float_fault.h"
 #include "platform/widgets/accessibility.h"
+#include "platform/widgets/application.h"
 #include "platform/widgets/qt_bridge.h"
 
 namespace grafolin {
+namespace {
+
+// H plays and Space silences, without Ctrl, Alt or Meta, which leave the keys to the window.
+bool IsSoundKey(const QKeyEvent& key) {
+  return (key.key() == Qt::Key_H || key.key() == Qt::Key_Space) &&
+         !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+}  // namespace
 
 PictureExplorer::PictureExplorer(QWidget& window, PictureView& picture, const GraphSession& session)
     : QObject(&window), window_(window), picture_(picture), session_(session) {
@@ -35,7 +45,32 @@ bool PictureExplorer::Start() {
   }
   graph_ = session_.Inputs().size() - 1;
   column_ = LastColumn();
-  ShowPoint();
+  ShowPoint(false);
+  return true;
+}
+
+bool PictureExplorer::PlayGraph() {
+  if (!picture_.ShowsDrawing() || session_.Inputs().empty()) return false;
+  if (!active_) {
+    Application::Dispatch([this] { sound_.PlayGraph(session_.Inputs().back()); });
+    return true;
+  }
+  const GraphInput& g = session_.Inputs().at(graph_);
+  std::optional<Extended> from;
+  try {
+    from = PointAtColumn(g, picture_.Picture().Width(), column_).x;
+  } catch (const FloatFault&) {
+    // The curve faults here; played whole, it is reported as the Draw reports it.
+  }
+  awaitingBox_ = true;
+  Application::Dispatch([&] { sound_.PlayGraph(g, from); });
+  awaitingBox_ = false;
+  // Back from a box, as after a save's dialog, with or without a desktop that would hand the
+  // focus back.
+  if (active_ && QApplication::focusWidget() != &picture_) {
+    window_.activateWindow();
+    picture_.setFocus(Qt::OtherFocusReason);
+  }
   return true;
 }
 
@@ -52,7 +87,7 @@ bool PictureExplorer::eventFilter(QObject* watched, QEvent* event) {
       if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Left ||
           key->key() == Qt::Key_Right || key->key() == Qt::Key_Up || key->key() == Qt::Key_Down ||
           key->key() == Qt::Key_Home || key->key() == Qt::Key_End || key->key() == Qt::Key_PageUp ||
-          key->key() == Qt::Key_PageDown) {
+          key->key() == Qt::Key_PageDown || IsSoundKey(*key)) {
         event->accept();
         return true;
       }
@@ -60,6 +95,14 @@ bool PictureExplorer::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
+      if (IsSoundKey(*key)) {
+        if (key->key() == Qt::Key_H) {
+          PlayGraph();
+        } else {
+          sound_.Stop();
+        }
+        return true;
+      }
       return TakeKey(key->key(), key->modifiers());
     }
     case QEvent::MouseButtonPress:
@@ -71,7 +114,8 @@ bool PictureExplorer::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::FocusOut:
       // A popup, the picture's own menu among them, gives the focus back to the picture.
-      if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) Leave(false);
+      if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && !awaitingBox_)
+        Leave(false);
       return false;
     default:
       return false;
@@ -130,13 +174,13 @@ void PictureExplorer::MoveTo(int column) {
   const int kept = std::clamp(column, 0, LastColumn());
   if (kept == column_) return QApplication::beep();
   column_ = kept;
-  ShowPoint();
+  ShowPoint(true);
 }
 
 void PictureExplorer::ToGraph(std::size_t graph) {
   if (graph == graph_) return QApplication::beep();
   graph_ = graph;
-  ShowPoint();
+  ShowPoint(true);
 }
 
 std::vector<int> PictureExplorer::TickColumns() const {
@@ -158,17 +202,20 @@ std::vector<int> PictureExplorer::TickColumns() const {
 
 // A graph a fault cut short has columns without a point: the readout there is the fault, as
 // the Draw reported it, on the horizontal axis.
-void PictureExplorer::ShowPoint() {
+void PictureExplorer::ShowPoint(bool sounded) {
   if (graph_ >= session_.Inputs().size()) return Leave(true);
   column_ = std::clamp(column_, 0, LastColumn());
   const GraphInput& g = session_.Inputs()[graph_];
   grafolin::Picture& picture = picture_.Picture();
   PictureView::Marker marker{column_, (picture.Height() + 2) / 2, {}};
   try {
-    marker.readout = ToQString(PointReadout(PointAtColumn(g, picture.Width(), column_)));
+    const GraphPoint point = PointAtColumn(g, picture.Width(), column_);
+    marker.readout = ToQString(PointReadout(point));
     marker.row = CurveRowAtColumn(g, picture, column_);
+    if (sounded) sound_.PlayTone(g, point);
   } catch (const FloatFault& fault) {
     marker.readout = ToQString(FaultBoxText(fault.what()));
+    if (sounded) sound_.Stop();
   }
   marker.row = std::clamp(marker.row, 0, picture.Height() - 1);
   Announce(window_, marker.readout);
@@ -178,6 +225,7 @@ void PictureExplorer::ShowPoint() {
 void PictureExplorer::Leave(bool giveFocusBack) {
   if (!active_) return;
   active_ = false;
+  sound_.Stop();
   picture_.ShowMarker(std::nullopt);
   picture_.setAccessibleName(ownName_);
   if (giveFocusBack && returnFocus_) returnFocus_->setFocus(Qt::OtherFocusReason);
