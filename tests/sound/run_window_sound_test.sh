@@ -39,28 +39,8 @@ fail() {
   exit 1
 }
 
-# Waits up to 30 s (a loaded machine) for a command to succeed.
-wait_for() {
-  for ((i = 0; i < 300; i++)); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# The sound server: its runtime folder, cookie and socket in the test's folder, so that it
-# meets no other server and no client of the desktop's meets it.
-mkdir -m 700 "$work/runtime"
-socket=$work/runtime/native
-sink=grafolin_test
-env HOME="$work" XDG_RUNTIME_DIR="$work/runtime" PULSE_RUNTIME_PATH="$work/runtime/pulse" \
-  pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no --log-target=stderr \
-  --load="module-null-sink sink_name=$sink rate=44100 channels=2" \
-  --load="module-native-protocol-unix socket=$socket auth-anonymous=1" \
-  2>"$work/pulseaudio.log" &
-started+=($!)
-export PULSE_SERVER=unix:$socket
-wait_for pactl info || { cat "$work/pulseaudio.log"; fail "the sound server did not start"; }
+. "$here/sound_server.sh"
+start_sound_server "$work"
 # An idle null sink's monitor gives next to nothing: a stream of zeros keeps it running, so that
 # the recordings run at the sink's clock from their first moment, and adds nothing to the mix.
 pacat --playback --raw --format=s16le --rate=44100 --channels=2 --latency-msec=20 </dev/zero &

@@ -5,7 +5,6 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QMediaDevices>
-#include <memory>
 
 #include "platform/sound/sample_stream.h"
 #include "platform/sound/sound_output.h"
@@ -14,8 +13,7 @@ namespace grafolin {
 
 struct SoundOutput {
   SampleStream stream;
-  // Declared after the stream it reads, so that it goes first.
-  std::unique_ptr<QAudioSink> sink;
+  QAudioSink* sink = nullptr;
 };
 
 namespace {
@@ -32,8 +30,15 @@ SoundOutput* Open() {
   return new SoundOutput;
 }
 
+// Stopped at once, and deleted from the event loop: Qt 6.4's PulseAudio sink runs the event
+// loop while it is deleted, which inside a play would take the window's next key before this
+// one is done. Stopped first, as a sink deleted while it plays may then feed the stream it has
+// just closed, and abort.
 void Stop(SoundOutput* output) {
-  output->sink.reset();
+  if (output->sink == nullptr) return;
+  output->sink->stop();
+  output->sink->deleteLater();
+  output->sink = nullptr;
 }
 
 // A sink of its own for every play, on the default device of the moment (another one plugged
@@ -46,8 +51,8 @@ SoundOutputStatus Play(SoundOutput* output, const std::int16_t* samples, std::si
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
   if (device.isNull()) return SoundOutputStatus::kNoDevice;
   output->stream.Replace(samples, count);
-  output->sink = std::make_unique<QAudioSink>(device, SampleFormat());
-  QAudioSink* sink = output->sink.get();
+  auto* sink = new QAudioSink(device, SampleFormat());
+  output->sink = sink;
   // Queued, as the sink reports its state from inside its own calls.
   QObject::connect(
       sink, &QAudioSink::stateChanged, sink,
@@ -69,7 +74,12 @@ std::size_t FramesTaken(const SoundOutput* output) {
   return output->stream.BytesTaken() / (2 * sizeof(std::int16_t));
 }
 
+// At the program's end, when the event loop may not run again.
 void Close(SoundOutput* output) {
+  if (output->sink != nullptr) {
+    output->sink->stop();
+    delete output->sink;
+  }
   delete output;
 }
 
