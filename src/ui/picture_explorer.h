@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/graph_session.h"
-#include "core/graph_values.h"
 #include "platform/widgets/picture_view.h"
 #include "ui/graph_player.h"
 
