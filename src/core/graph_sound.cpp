@@ -42,10 +42,9 @@ std::vector<std::int64_t> ClickFrames(const GraphInput& g, std::int64_t length) 
   std::vector<std::int64_t> clicks;
   if (g.Xmax > Extended(length / (2 * kClosestClicks))) return clicks;
   const std::int64_t last = Trunc(g.Xmax);
-  constexpr std::int64_t kClickRoom = kSoundRate * 4 / 1000;
   for (std::int64_t k = -last; k <= last; ++k) {
     // The click at Xmax itself ends with the sound rather than after it.
-    clicks.push_back(std::min(ShareOfRange(g, Extended(k), length), length - kClickRoom));
+    clicks.push_back(std::min(ShareOfRange(g, Extended(k), length), length - kClickFrames));
   }
   return clicks;
 }

@@ -21,9 +21,11 @@ constexpr std::int64_t kRoughFull = 1 << 15;
 constexpr std::int64_t kRoughRamp = kSoundRate / 100;
 // 10 ms fades at the start and the end.
 constexpr std::int64_t kFadeFrames = kSoundRate / 100;
-// A tick: 4 ms of 5 kHz under a half-sine swell, high above every tone's harmonics.
-constexpr std::int64_t kClickFrames = kSoundRate * 4 / 1000;
+// A tick is 5 kHz under a half-sine swell, high above every tone's harmonics.
 constexpr std::int64_t kClickHz = 5000;
+// Slopes per frame carry 32 fraction bits; a product rather than a shift, as they may be
+// negative.
+constexpr std::int64_t kSlopeUnit = std::int64_t{1} << 32;
 
 int RoughHarmonics(std::uint32_t phase) {
   return SineOfPhase(3 * phase) / 3 + SineOfPhase(5 * phase) / 5 + SineOfPhase(7 * phase) / 7;
@@ -53,7 +55,7 @@ std::vector<std::int16_t> SynthesizeTrack(const ToneTrack& track, std::int64_t f
   // a frame would cost most of the time budget.
   std::size_t segment = static_cast<std::size_t>(first * segments / length);
   std::int64_t within = first * segments % length;
-  const std::int64_t panSlope = (std::int64_t{track.panEnd - track.panStart} << 32) / length;
+  const std::int64_t panSlope = std::int64_t{track.panEnd - track.panStart} * kSlopeUnit / length;
   auto nextClick =
       std::lower_bound(track.clicks.begin(), track.clicks.end(), first - kClickFrames + 1);
   std::uint32_t phase = 0;
@@ -69,7 +71,7 @@ std::vector<std::int16_t> SynthesizeTrack(const ToneTrack& track, std::int64_t f
     if (segment != sloped) {
       const int to = track.pitch[std::min(segment + 1, track.pitch.size() - 1)];
       from = track.pitch[segment];
-      slope = (std::int64_t{to - from} << 32) / length;
+      slope = std::int64_t{to - from} * kSlopeUnit / length;
       sloped = segment;
     }
     const std::int64_t pitch = from + ((slope * within) >> 32);
@@ -82,7 +84,9 @@ std::vector<std::int16_t> SynthesizeTrack(const ToneTrack& track, std::int64_t f
 
     const std::int64_t fade =
         std::min({kFadeFrames, frame - first + 1, length - frame}) * 32767 / kFadeFrames;
-    std::int64_t voice = SineOfPhase(phase) + ((RoughHarmonics(phase) * rough) >> 15);
+    std::int64_t voice = SineOfPhase(phase);
+    // Most of a graph is not rough: its harmonics are not worked out there for nothing.
+    if (rough != 0) voice += (RoughHarmonics(phase) * rough) >> 15;
     voice = voice * kToneLevel / 32767 * fade / 32767;
 
     while (nextClick != track.clicks.end() && *nextClick + kClickFrames <= frame) ++nextClick;

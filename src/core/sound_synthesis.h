@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/graph_sound.h"
+
 namespace grafolin {
 
 // Pitch is counted in steps of 1/4096 octave above 220 Hz, up to two octaves (880 Hz): fine
@@ -12,6 +14,8 @@ inline constexpr int kPitchStepsPerOctave = 4096;
 inline constexpr int kPitchSteps = 2 * kPitchStepsPerOctave;
 // Pan from 0 (fully left) to kPanSteps (fully right).
 inline constexpr int kPanSteps = 1 << 16;
+// A tick's click lasts 4 ms from the frame it starts at.
+inline constexpr std::int64_t kClickFrames = kSoundRate * 4 / 1000;
 
 // What a stretch of sound is made of, all in integers, so that every processor and compiler
 // computes the same samples. The control points lie evenly over `length` frames, the first at

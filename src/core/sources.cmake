@@ -6,6 +6,7 @@ set(GRAFOLIN_GRAPH_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/axis_ticks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/command_line_fields.cpp
   ${CMAKE_CURRENT_LIST_DIR}/draw_graph.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/explore_point.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graph_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graph_description.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graph_session.cpp

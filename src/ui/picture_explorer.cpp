@@ -6,10 +6,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
-#include <cstdint>
 
-#include "core/axis_ticks.h"
-#include "core/draw_graph.h"
+#include "core/explore_point.h"
 #include "core/graph_values.h"
 #include "platform/extended/float_fault.h"
 #include "platform/widgets/accessibility.h"
@@ -112,11 +110,16 @@ bool PictureExplorer::eventFilter(QObject* watched, QEvent* event) {
       MoveTo(picture_.ColumnAt(mouse->position().toPoint()));
       return true;
     }
-    case QEvent::FocusOut:
-      // A popup, the picture's own menu among them, gives the focus back to the picture.
-      if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && !awaitingBox_)
-        Leave(false);
+    case QEvent::FocusOut: {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      // A popup, the picture's own menu among them, gives the focus back to the picture, and
+      // explore mode waits through a box about its sound.
+      if (reason == Qt::PopupFocusReason || awaitingBox_) return false;
+      // Gone to another window (a dialog, another program), the focus comes back to the window
+      // where it was before exploring: the picture, disabled again, cannot take it back.
+      Leave(reason == Qt::ActiveWindowFocusReason);
       return false;
+    }
     default:
       return false;
   }
@@ -148,9 +151,7 @@ bool PictureExplorer::TakeKey(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Left:
     case Qt::Key_PageUp:
       if (byTick || key == Qt::Key_PageUp) {
-        const std::vector<int> ticks = TickColumns();
-        const auto before = std::lower_bound(ticks.begin(), ticks.end(), column_);
-        MoveTo(before == ticks.begin() ? column_ : *(before - 1));
+        MoveTo(TickColumnBeside(column_, -1));
       } else {
         MoveTo(column_ - 1);
       }
@@ -158,9 +159,7 @@ bool PictureExplorer::TakeKey(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Right:
     case Qt::Key_PageDown:
       if (byTick || key == Qt::Key_PageDown) {
-        const std::vector<int> ticks = TickColumns();
-        const auto after = std::upper_bound(ticks.begin(), ticks.end(), column_);
-        MoveTo(after == ticks.end() ? column_ : *after);
+        MoveTo(TickColumnBeside(column_, 1));
       } else {
         MoveTo(column_ + 1);
       }
@@ -183,43 +182,30 @@ void PictureExplorer::ToGraph(std::size_t graph) {
   ShowPoint(true);
 }
 
-std::vector<int> PictureExplorer::TickColumns() const {
-  const GraphInput& g = session_.Inputs().at(graph_);
-  const int W = picture_.Picture().Width();
-  std::vector<int> columns;
-  try {
-    ForEachTickOffset(g.Xmin, g.Xmax, g.Xmax - g.Xmin, W - 1, [&](std::int64_t t) {
-      const std::int64_t column = W / 2 + t;
-      if (column >= 0 && column < W) columns.push_back(static_cast<int>(column));
-    });
-  } catch (const FloatFault&) {
-    // A range too wide for its ticks has none to step to, as it has none drawn.
-    columns.clear();
-  }
-  std::sort(columns.begin(), columns.end());
-  return columns;
+int PictureExplorer::TickColumnBeside(int column, int direction) const {
+  return grafolin::TickColumnBeside(session_.Inputs().at(graph_), picture_.Picture().Width(),
+                                    column, direction);
 }
 
-// A graph a fault cut short has columns without a point: the readout there is the fault, as
-// the Draw reported it, on the horizontal axis.
 void PictureExplorer::ShowPoint(bool sounded) {
   if (graph_ >= session_.Inputs().size()) return Leave(true);
   column_ = std::clamp(column_, 0, LastColumn());
   const GraphInput& g = session_.Inputs()[graph_];
-  grafolin::Picture& picture = picture_.Picture();
-  PictureView::Marker marker{column_, (picture.Height() + 2) / 2, {}};
-  try {
-    const GraphPoint point = PointAtColumn(g, picture.Width(), column_);
-    marker.readout = ToQString(PointReadout(point));
-    marker.row = CurveRowAtColumn(g, picture, column_);
-    if (sounded) sound_.PlayTone(g, point);
-  } catch (const FloatFault& fault) {
-    marker.readout = ToQString(FaultBoxText(fault.what()));
-    if (sounded) sound_.Stop();
-  }
-  marker.row = std::clamp(marker.row, 0, picture.Height() - 1);
+  ExplorePoint point = ExplorePointAt(g, picture_.Picture(), column_);
+  if (sounded) SoundTone(g);
+  PictureView::Marker marker{column_, point.row, ToQString(point.readout)};
   Announce(window_, marker.readout);
   picture_.ShowMarker(std::move(marker));
+}
+
+// A column without a point, where a fault cut the graph short, is silent: its readout is the
+// fault.
+void PictureExplorer::SoundTone(const GraphInput& g) {
+  try {
+    sound_.PlayTone(g, PointAtColumn(g, picture_.Picture().Width(), column_));
+  } catch (const FloatFault&) {
+    sound_.Stop();
+  }
 }
 
 void PictureExplorer::Leave(bool giveFocusBack) {

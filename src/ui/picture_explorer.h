@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QString>
 #include <cstddef>
-#include <vector>
 
 #include "core/graph_session.h"
 #include "platform/widgets/picture_view.h"
@@ -16,10 +15,11 @@ namespace grafolin {
 // Explore mode: the picture takes the keyboard and the pointer, and a marker on a graph's curve
 // reads its values aloud and beside it. Left and Right step a column, Ctrl+Left and Ctrl+Right
 // (Page Up, Page Down) a tick, Home and End go to the ends, Up and Down to the next or the
-// previous graph since the last Clear, and a click or a touch to the column pointed at; Esc
-// gives the focus back where it was, and so does nothing when the focus goes elsewhere. Every
+// previous graph since the last Clear, and a click or a touch to the column pointed at. Esc
+// gives the focus back where it was, and so does a return from another window (a dialog,
+// another program); the focus moved to another control of the window ends it there. Every
 // step sounds the point's tone, H plays the graph from the marker, Space silences it, and
-// leaving silences it too.
+// leaving silences it too; a box about the sound leaves explore mode as it was.
 class PictureExplorer : public QObject {
  public:
   // Owned by the window.
@@ -43,9 +43,10 @@ class PictureExplorer : public QObject {
   // The marker and the readout at the current column, shown and spoken; with `sounded` its
   // tone too.
   void ShowPoint(bool sounded);
+  void SoundTone(const GraphInput& g);
   void Leave(bool giveFocusBack);
-  // The columns the ticks of the current graph stand at, from left to right.
-  std::vector<int> TickColumns() const;
+  // The current graph's nearest tick column that way of `column`, or `column` itself.
+  int TickColumnBeside(int column, int direction) const;
   int LastColumn() const;
 
   QWidget& window_;

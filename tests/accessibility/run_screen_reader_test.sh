@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs screen_reader_test.py on a private session bus (its own accessibility bus comes up on
-# it) and a private X display. Exit status 77, which CTest counts as skipped, when a tool is
-# missing; scripts/install-deps.sh installs them all.
+# Runs a screen reader test (the script named first, given the arguments after it) on a private
+# session bus (its own accessibility bus comes up on it) and a private X display. Exit status
+# 77, which CTest counts as skipped, when a tool is missing; scripts/install-deps.sh installs
+# them all.
 set -euo pipefail
 here=$(dirname "$0")
 for tool in dbus-run-session Xvfb /usr/libexec/at-spi-bus-launcher; do
@@ -28,4 +29,6 @@ for ((i = 0; i < 300; i++)); do
 done
 DISPLAY=:$(head -n1 "$work/display")
 export DISPLAY
-dbus-run-session -- /usr/bin/python3 "$here/screen_reader_test.py" "$1"
+script=$1
+shift
+dbus-run-session -- /usr/bin/python3 "$here/$script" "$@"

@@ -5,43 +5,14 @@ what is announced when "Kreslení" is pressed through the accessibility interfac
 
 Run on a private session bus and display (run_screen_reader_test.sh); the argument is the
 grafolin executable."""
-import os
-import subprocess
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
 
+from screen_reader import by_name_and_role, check, failures, find_application, start_program
+
 GRAPH = "Poslední graf: y = a·x^n, n = 2, a = 1; x od -3 do 3, y od -9 do 9."
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAILED:", what, file=sys.stderr)
-
-
-def find_application(name, seconds=30):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        for application in pyatspi.Registry.getDesktop(0):
-            if application is not None and application.name == name and application.childCount:
-                return application
-        time.sleep(0.2)
-    return None
-
-
-def descendants(node):
-    for child in node:
-        yield child
-        yield from descendants(child)
-
-
-def by_name_and_role(application, name, role):
-    return [node for node in descendants(application)
-            if node.name == name and node.getRoleName() == role]
 
 
 def main(program):
@@ -59,10 +30,7 @@ def main(program):
     pyatspi.Registry.registerEventListener(
         heard, "object:property-change:accessible-description")
 
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                       LC_ALL="C.UTF-8")
-    environment.pop("WAYLAND_DISPLAY", None)
-    window = subprocess.Popen([program], env=environment)
+    window = start_program(program)
     try:
         application = find_application("grafolin")
         if application is None:
