@@ -73,6 +73,8 @@ TForm1::TForm1(TForm2& Form2)
   // F2: no field, button or Qt dialog of the window's takes it.
   auto* explore = new QAction(Translated("Prozkoumat graf"), this);
   explore->setShortcut(Qt::Key_F2);
+  // In explore mode H plays too, and Space silences (PictureExplorer).
+  auto* play = new QAction(Translated("Přehrát graf"), this);
   auto* valueTables = new QAction(Translated("Tabulka hodnot"), this);
   addActions({copy, save, print, explore});
   OnEvent(copy, &QAction::triggered, this, [this] { CopyPicture(); });
@@ -80,8 +82,9 @@ TForm1::TForm1(TForm2& Form2)
   OnEvent(print, &QAction::triggered, this, [this] { PrintPicture(); });
   explorer_ = new PictureExplorer(*this, *obrazek, *session_);
   OnEvent(explore, &QAction::triggered, this, [this] { ExplorePicture(); });
+  OnEvent(play, &QAction::triggered, this, [this] { PlayGraph(); });
   OnEvent(valueTables, &QAction::triggered, this, [this] { ShowValueTables(); });
-  new PictureMenu(*this, *obrazek, {copy, save, print, explore, valueTables});
+  new PictureMenu(*this, *obrazek, {copy, save, print, explore, play, valueTables});
   obrazek->setToolTip(Translated("Ctrl+C kopíruje graf, Ctrl+S ho uloží, Ctrl+P vytiskne."));
 
   OnEvent(Button1, &PushButton::clicked, this, [this] { Button1Click(); });
@@ -161,6 +164,14 @@ void TForm1::CopyPicture() {
 
 void TForm1::ExplorePicture() {
   if (!explorer_->Start()) QApplication::beep();
+}
+
+const SoundPlayer& TForm1::Sound() const {
+  return explorer_->Sound();
+}
+
+void TForm1::PlayGraph() {
+  if (!explorer_->PlayGraph()) QApplication::beep();
 }
 
 void TForm1::SavePicture() {

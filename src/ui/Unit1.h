@@ -24,6 +24,7 @@ class QSessionManager;
 namespace grafolin {
 
 class PictureExplorer;
+class SoundPlayer;
 class TForm2;
 class ValueTableWindow;
 
@@ -75,6 +76,8 @@ class TForm1 : public Form {
   void PrintTo(QPrinter& printer);
   // The table of values' window, once it has been asked for.
   ValueTableWindow* ValueTables() const { return valueTables_.get(); }
+  // Where the sound the picture plays has got.
+  const SoundPlayer& Sound() const;
 
  protected:
   bool FormCloseQuery() override;
@@ -93,6 +96,8 @@ class TForm1 : public Form {
   void SavePicture();
   // F2: explore mode, the picture's values read at a marker moved by keys or the pointer.
   void ExplorePicture();
+  // The last graph drawn as sound, or in explore mode the explored one from the marker.
+  void PlayGraph();
   // Ctrl+P: the graphs since the last Clear on the printer chosen in the print dialog.
   void PrintPicture();
   // A print that went wrong says so in a message box, with the file printed to where there was

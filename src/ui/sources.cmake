@@ -4,6 +4,7 @@ set(GRAFOLIN_UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Unit1.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Unit2.cpp
   ${CMAKE_CURRENT_LIST_DIR}/form_builder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/graph_player.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_explorer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_menu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_printer.cpp
