@@ -143,11 +143,16 @@ export function setUpPictureExplorer(picture, coreOf, hasPicture, player, showFa
   picture.addEventListener('keydown', (event) => {
     if (!active || event.altKey || event.metaKey) return;
     // H plays and Space silences, with Shift too, as in the window.
-    const soundKey = {h: playGraph, ' ': player.stop}[event.key.toLowerCase()];
-    if (soundKey && !event.ctrlKey) {
+    const key = event.key.toLowerCase();
+    if ((key === 'h' || key === ' ') && !event.ctrlKey) {
       event.preventDefault();
       // A key held down would start the graph again and again.
-      if (!event.repeat) soundKey();
+      if (event.repeat) return;
+      if (key === 'h') {
+        playGraph();
+      } else {
+        player.stop();
+      }
       return;
     }
     if (event.shiftKey) return;
