@@ -117,8 +117,8 @@ soak-web: configure web $(WEB_TEST_PACKAGES)
 	node tests/web/soak.mjs $(WEB_DIR) $(BUILD_DIR)/grafolin-render --seconds $(SOAK_SECONDS) \
 	  $(SOAK_SEED_OPTION)
 
-# The page's size and speed in headless Chromium, where its start goes, and its Lighthouse
-# scores. Lighthouse, pinned
+# The page's size and speed in headless Chromium, where its start goes, its sound's start and
+# synthesis, and its Lighthouse scores. Lighthouse, pinned
 # by bench/'s lock file, is a benchmark tool only: no test needs it.
 WEB_BENCH_PACKAGES = bench/node_modules/.package-lock.json
 $(WEB_BENCH_PACKAGES): bench/package.json bench/package-lock.json
@@ -127,6 +127,7 @@ $(WEB_BENCH_PACKAGES): bench/package.json bench/package-lock.json
 web-bench: web $(WEB_TEST_PACKAGES) $(WEB_BENCH_PACKAGES)
 	node bench/web_budgets.mjs $(WEB_DIR)
 	node bench/web_startup_phases.mjs $(WEB_DIR)
+	node bench/web_sound.mjs $(WEB_DIR)
 	node bench/lighthouse_scores.mjs $(WEB_DIR)
 
 # The drawing is timed on both extended engines: the x87 unit's, then the software one's; then

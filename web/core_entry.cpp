@@ -74,6 +74,14 @@ std::string BrowserDecimalSeparator() {
           byte(0x80 | (c & 0x3F))};
 }
 
+// Explore mode's graph `graph` of the graphs drawn since the last Clear, kept within what there
+// is; none while nothing is drawn.
+const GraphInput* ExploredGraph(Page& page, int graph) {
+  const std::vector<GraphInput>& inputs = page.session->Inputs();
+  if (inputs.empty() || !page.session->GetPicture().HasRaster()) return nullptr;
+  return &inputs[static_cast<std::size_t>(std::clamp<int>(graph, 0, int(inputs.size()) - 1))];
+}
+
 }  // namespace
 
 namespace {
@@ -254,11 +262,10 @@ EMSCRIPTEN_KEEPALIVE int grafolin_explorable_graphs() {
 // what there is: its readout (UTF-8), and the raster row of its marker in grafolin_explored_row.
 EMSCRIPTEN_KEEPALIVE const char* grafolin_explore_point(int graph, int column) {
   Page& page = ThePage();
-  const std::vector<GraphInput>& inputs = page.session->Inputs();
+  const GraphInput* g = ExploredGraph(page, graph);
+  if (!g) return "";
   Picture& picture = page.session->GetPicture();
-  if (inputs.empty() || !picture.HasRaster()) return "";
-  const auto kept = static_cast<std::size_t>(std::clamp<int>(graph, 0, int(inputs.size()) - 1));
-  page.explored = ExplorePointAt(inputs[kept], picture, std::clamp(column, 0, picture.Width() - 1));
+  page.explored = ExplorePointAt(*g, picture, std::clamp(column, 0, picture.Width() - 1));
   return page.explored.readout.c_str();
 }
 
@@ -296,6 +303,52 @@ EMSCRIPTEN_KEEPALIVE int grafolin_session_sound(int speed) {
     page.sound = std::move(std::get<SoundSamples>(sound));
   } catch (const std::bad_alloc&) {
     return -2;
+  }
+  return static_cast<int>(page.sound.size());
+}
+
+// Graph `graph`'s sound at normal speed (0 the first drawn, kept within what there is), as the
+// window plays it: whole where `column` is negative, otherwise from the x picture column
+// `column` reads, explore mode's marker, to the right end; a marker whose point faults plays it
+// whole, so that the fault is reported as the Draw reports it. How many samples (left and right
+// in turn); -1 for a fault; 0 with nothing drawn.
+EMSCRIPTEN_KEEPALIVE int grafolin_graph_sound(int graph, int column) {
+  Page& page = ThePage();
+  page.sound = SoundSamples();
+  const GraphInput* g = ExploredGraph(page, graph);
+  if (!g) return 0;
+  std::optional<Extended> from;
+  if (column >= 0) {
+    try {
+      const int width = page.session->GetPicture().Width();
+      from = PointAtColumn(*g, width, std::min(column, width - 1)).x;
+    } catch (const FloatFault&) {
+      // Played whole instead, the curve's fault is met and reported.
+    }
+  }
+  SoundOrFault sound = GraphSound(*g, SoundSpeed::kNormal, from);
+  if (const auto* stopped = std::get_if<SoundStopped>(&sound)) {
+    page.message = FaultBoxText(stopped->fault.what());
+    return -1;
+  }
+  page.sound = std::move(std::get<SoundSamples>(sound));
+  return static_cast<int>(page.sound.size());
+}
+
+// The tone of a marker's step to picture column `column` of graph `graph`: how many samples; 0
+// where the point faults, which its readout says, or with nothing drawn.
+EMSCRIPTEN_KEEPALIVE int grafolin_point_tone(int graph, int column) {
+  Page& page = ThePage();
+  page.sound = SoundSamples();
+  const GraphInput* g = ExploredGraph(page, graph);
+  if (!g) return 0;
+  try {
+    const int width = page.session->GetPicture().Width();
+    const GraphPoint point = PointAtColumn(*g, width, std::clamp(column, 0, width - 1));
+    SoundOrFault tone = PointTone(*g, point);
+    if (auto* samples = std::get_if<SoundSamples>(&tone)) page.sound = std::move(*samples);
+  } catch (const FloatFault&) {
+    // A step is never a box: the readout there is the fault already.
   }
   return static_cast<int>(page.sound.size());
 }

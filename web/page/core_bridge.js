@@ -141,6 +141,26 @@ export class GraphCore {
     return this.core.grafolin_tick_column(graph, column, direction);
   }
 
+  // Graph `graph`'s sound at normal speed: whole where `column` is null, otherwise from the x the
+  // marker's column reads to the right end. {outcome: 'drawn', samples} with the samples (16-bit,
+  // left and right in turn, 44,100 frames a second) as a view of the core's memory, to be copied
+  // before the core runs again, or {outcome: 'fault', message} as the error box shows it.
+  graphSound(graph, column = null) {
+    const count = this.core.grafolin_graph_sound(graph, column ?? -1);
+    if (count < 0) return {outcome: 'fault', message: this.textAt(this.core.grafolin_message())};
+    return {outcome: 'drawn', samples: this.soundSamples(count)};
+  }
+
+  // The marker's tone at `column` of graph `graph`, as graphSound's samples; empty where the point
+  // faults.
+  pointTone(graph, column) {
+    return this.soundSamples(this.core.grafolin_point_tone(graph, column));
+  }
+
+  soundSamples(count) {
+    return new Int16Array(this.core.memory.buffer, this.core.grafolin_sound_samples(), count);
+  }
+
   // Whether text in one colour reads on another (both 0xFFRRGGBB): a contrast of 4.5:1.
   readsOn(color, background) { return this.core.grafolin_reads_on(color, background) !== 0; }
 

@@ -40,6 +40,10 @@ export const PAGE_TEXTS = {
   // Explore mode: its menu item, and the picture's name while in it.
   explore: N_('Prozkoumat graf'),
   exploring: N_('Graf, prozkoumávání'),
+  // The graph heard: its menu item, and why the browser cannot play it, the window's words.
+  playGraph: N_('Přehrát graf'),
+  noSoundDevice: N_('Zvuk nelze přehrát: není k dispozici žádné zvukové zařízení.'),
+  soundDeviceRefused: N_('Zvuk nelze přehrát: zvukové zařízení se nepodařilo otevřít.'),
   // The table of values' CSV download: its button and the name it is offered under.
   tableSave: N_('Stáhnout CSV'),
   tableFile: N_('hodnoty.csv'),

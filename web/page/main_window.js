@@ -2,6 +2,7 @@
 import {keepButtonTextsReadable, opaqueColorFrom} from './color_scheme.js';
 import {GraphCore} from './core_bridge.js';
 import {confirmYesNo, setUpDialogKeys, showAboutWindow, showMessageBox} from './dialogs.js';
+import {setUpGraphPlayer} from './graph_player.js';
 import {fillIn, loadPageCatalogue, PAGE_TEXTS, tr, translateDocument} from './language.js';
 import {keepPictureInAddress, LINK_GRAPH_LIMIT, LINK_LENGTH_LIMIT, linkedGraphs} from './link.js';
 import {keepPageForOffline} from './offline.js';
@@ -213,8 +214,10 @@ function startMainWindow() {
     const fault = await openValueTables(loadedCore);
     if (fault) await showMessageBox(fault, true);
   };
-  const explorer = setUpPictureExplorer(picture, () => loadedCore, hasPicture);
-  setUpPictureMenu(picture, hasPicture, explorer.start, showValueTables);
+  const player = setUpGraphPlayer((message) => showMessageBox(message));
+  const explorer = setUpPictureExplorer(
+      picture, () => loadedCore, hasPicture, player, (fault) => showMessageBox(fault, true));
+  setUpPictureMenu(picture, hasPicture, explorer.start, explorer.playGraph, showValueTables);
   const address =
       keepPictureInAddress(() => loadedCore.graphsWithin(LINK_GRAPH_LIMIT, LINK_LENGTH_LIMIT));
 

@@ -8,14 +8,17 @@ import {PAGE_TEXTS, tr} from './language.js';
 // tap, a click or a drag to the column pointed at. Every readout, row and tick is the core's,
 // so the page reads what the window reads; the marker lies over the canvas, whose pixels (and
 // so what is saved, copied and printed) stay the picture's. The focus going elsewhere ends it,
-// but for the picture's menu and the boxes, which give it back.
+// but for the picture's menu and the boxes, which give it back. Every step sounds the point's
+// tone, H plays the graph from the marker, Space silences it, and leaving silences it too.
 
 // The ring's radius and its gap to the readout, in CSS pixels, as the window's at its font.
 const RING_RADIUS = 5;
 const READOUT_GAP = RING_RADIUS + 2;
 
-// coreOf() is the loaded core or null; hasPicture() says whether a picture is drawn.
-export function setUpPictureExplorer(picture, coreOf, hasPicture) {
+// coreOf() is the loaded core or null; hasPicture() says whether a picture is drawn; player
+// plays the core's samples (graph_player.js), and showFault(message) reports a fault as the
+// Draw reports it.
+export function setUpPictureExplorer(picture, coreOf, hasPicture, player, showFault) {
   const overlay = document.getElementById('PictureMarker');
   const [ring, readout] = overlay.children;
   const live = document.getElementById('PictureReadout');
@@ -57,24 +60,30 @@ export function setUpPictureExplorer(picture, coreOf, hasPicture) {
     live.textContent = point.readout;
   };
 
+  // A step shows the point and sounds its tone in place of what plays.
+  const step = () => {
+    show();
+    player.play(coreOf().pointTone(graph, column));
+  };
   const lastColumn = () => picture.width - 1;
   const moveTo = (next) => {
     const kept = Math.min(Math.max(next, 0), lastColumn());
     if (kept === column) return;
     column = kept;
-    show();
+    step();
   };
   const toGraph = (next) => {
     const kept = Math.min(Math.max(next, 0), coreOf().explorableGraphs - 1);
     if (kept === graph) return;
     graph = kept;
-    show();
+    step();
   };
   const toTick = (direction) => moveTo(coreOf().tickColumn(graph, column, direction));
 
   const leave = (giveFocusBack) => {
     if (!active) return;
     active = false;
+    player.stop();
     overlay.hidden = true;
     live.textContent = '';
     picture.setAttribute('aria-label', ownName);
@@ -109,6 +118,21 @@ export function setUpPictureExplorer(picture, coreOf, hasPicture) {
     show();
   };
 
+  // In explore mode the explored graph from the marker to its right end, otherwise the last graph
+  // drawn whole; with nothing drawn it does nothing.
+  const playGraph = () => {
+    const core = coreOf();
+    if (!core || !hasPicture() || core.explorableGraphs === 0) return;
+    const sound =
+        active ? core.graphSound(graph, column) : core.graphSound(core.explorableGraphs - 1);
+    if (sound.outcome === 'fault') {
+      player.stop();
+      showFault(sound.message);
+      return;
+    }
+    player.play(sound.samples, {told: true});
+  };
+
   window.addEventListener('keydown', (event) => {
     const plain = !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
     if (event.key !== 'F2' || !plain || document.querySelector('dialog[open]')) return;
@@ -117,7 +141,21 @@ export function setUpPictureExplorer(picture, coreOf, hasPicture) {
   });
 
   picture.addEventListener('keydown', (event) => {
-    if (!active || event.altKey || event.metaKey || event.shiftKey) return;
+    if (!active || event.altKey || event.metaKey) return;
+    // H plays and Space silences, with Shift too, as in the window.
+    const key = event.key.toLowerCase();
+    if ((key === 'h' || key === ' ') && !event.ctrlKey) {
+      event.preventDefault();
+      // A key held down would start the graph again and again.
+      if (event.repeat) return;
+      if (key === 'h') {
+        playGraph();
+      } else {
+        player.stop();
+      }
+      return;
+    }
+    if (event.shiftKey) return;
     const byTick = event.ctrlKey;
     const commands = {
       Escape: () => leave(true),
@@ -162,6 +200,7 @@ export function setUpPictureExplorer(picture, coreOf, hasPicture) {
 
   return {
     start,
+    playGraph,
     // A Draw or a Clear ends explore mode, as pressing their buttons does in the window.
     leave: () => leave(true),
     // A new raster size keeps the marker at the same place of the curve.

@@ -2,12 +2,12 @@
 import {PAGE_TEXTS, tr} from './language.js';
 import {copyPicture, downloadPicture, pictureAsPng} from './picture_keys.js';
 
-// The picture's menu, the window's: copy, save, print, explore mode and the table of values,
-// the keys' commands for a finger or a mouse, and on a browser that can share a file (a phone's
-// or tablet's share sheet) the PNG shared. As in the window the picture takes no input of its
-// own outside explore mode, so the page opens the menu over it: at the pointer for a right
-// click, at the finger for a long press, and at the picture's corner for the Menu key or
-// Shift+F10 where the focus is not in a field (a field keeps the browser's own menu). With
+// The picture's menu, the window's: copy, save, print, explore mode, the graph played and the
+// table of values, the keys' commands for a finger or a mouse, and on a browser that can share
+// a file (a phone's or tablet's share sheet) the PNG shared. As in the window the picture takes
+// no input of its own outside explore mode, so the page opens the menu over it: at the pointer
+// for a right click, at the finger for a long press, and at the picture's corner for the Menu
+// key or Shift+F10 where the focus is not in a field (a field keeps the browser's own menu). With
 // nothing drawn the items do nothing, as the keys do.
 
 // A finger held this long on the picture, moving no more than this many CSS pixels, opens the
@@ -36,9 +36,9 @@ async function sharePicture(png) {
   } catch {}
 }
 
-// hasPicture() says whether a picture is drawn; explore() starts explore mode and
-// showValueTables() opens the table of values.
-export function setUpPictureMenu(picture, hasPicture, explore, showValueTables) {
+// hasPicture() says whether a picture is drawn; explore() starts explore mode, playGraph() plays
+// the graph and showValueTables() opens the table of values.
+export function setUpPictureMenu(picture, hasPicture, explore, playGraph, showValueTables) {
   const menu = document.getElementById('PictureMenu');
   // The control the focus goes back to when a key or an item closes the menu.
   let owner = null;
@@ -76,6 +76,7 @@ export function setUpPictureMenu(picture, hasPicture, explore, showValueTables) 
       [PAGE_TEXTS.save, () => downloadPicture(picture)],
       [PAGE_TEXTS.print, () => window.print()],
       [PAGE_TEXTS.explore, explore],
+      [PAGE_TEXTS.playGraph, playGraph],
       [PAGE_TEXTS.valueTables, showValueTables],
     ];
     if (canSharePictures()) {
