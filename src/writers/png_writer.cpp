@@ -63,13 +63,17 @@ bool BlockIsOneValue(const Pixel* from, Pixel value) {
 }
 
 // The raster's pixel values in order of first appearance, or nothing when there are more than
-// 256: the PNG's palette, in the order the file had when the raster held colours.
+// 256: the PNG's palette, in the order the file had when the raster held colours. Indices
+// can take no more values than the canvas's palette has colours, so the look stops once it
+// has met them all, most often within the first rows.
 template <typename Pixel>
 std::optional<std::vector<Pixel>> FewValues(const Raster<Pixel>& raster) {
+  std::size_t most = Palette::kLimit + 1;
+  if constexpr (sizeof(Pixel) == 1) most = raster.canvas.Colors().Colors().size();
   std::vector<Pixel> values;
   Pixel last = raster.pixels[0];
   values.push_back(last);
-  for (int y = 0; y < raster.height; ++y) {
+  for (int y = 0; y < raster.height && values.size() < most; ++y) {
     const Pixel* row = raster.Row(y);
     const Pixel* end = row + raster.width;
     for (const Pixel* block = row; block < end; block += kBlock) {
@@ -79,7 +83,7 @@ std::optional<std::vector<Pixel>> FewValues(const Raster<Pixel>& raster) {
         if (*pixel == last) continue;
         last = *pixel;
         if (std::find(values.begin(), values.end(), last) != values.end()) continue;
-        if (values.size() == 256) return std::nullopt;
+        if (values.size() == Palette::kLimit) return std::nullopt;
         values.push_back(last);
       }
     }

@@ -40,6 +40,32 @@ TEST(PngWriterTest, KeepsEveryPixelAtEachColourCount) {
   }
 }
 
+// The writer stops looking for colours once it has met every one the canvas's palette holds:
+// a colour first met in the last row must still be in the file's palette, and one drawn but
+// covered again leaves the look to go on to the end.
+TEST(PngWriterTest, KeepsAColourFirstMetInTheLastRow) {
+  for (const bool coveredColour : {false, true}) {
+    SCOPED_TRACE(coveredColour);
+    Canvas canvas(40, 9, kBlack);
+    if (coveredColour) {
+      canvas.SetBrushColor(RgbColor(0, 0, 255));
+      canvas.FillRect(10, 2, 30, 5);
+      canvas.SetBrushColor(kWhite);
+      canvas.FillRect(10, 2, 30, 5);
+    }
+    canvas.SetBrushColor(RgbColor(255, 0, 0));
+    canvas.FillRect(0, 0, 40, 1);
+    canvas.SetBrushColor(RgbColor(0, 128, 0));
+    canvas.FillRect(39, 8, 40, 9);
+    std::ostringstream out;
+    ASSERT_TRUE(WritePng(canvas, out));
+    const auto read = ReadPng(out.str());
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->indexed);
+    EXPECT_TRUE(std::equal(read->pixels.begin(), read->pixels.end(), canvas.Pixels()));
+  }
+}
+
 TEST(PngWriterTest, AFailingStreamIsReported) {
   std::ostringstream out;
   out.setstate(std::ios::badbit);
