@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -62,6 +65,48 @@ TEST(PngWriterTest, KeepsAColourFirstMetInTheLastRow) {
     const auto read = ReadPng(out.str());
     ASSERT_TRUE(read);
     EXPECT_TRUE(read->indexed);
+    EXPECT_TRUE(std::equal(read->pixels.begin(), read->pixels.end(), canvas.Pixels()));
+  }
+}
+
+// zlib compresses in a larger window than the file names: whatever the picture's size (libpng
+// picks a smaller window for a small one, and a large one's stream spans several IDAT chunks),
+// the zlib header names 512 bytes at most, with valid check bits, and every chunk's CRC still
+// matches its bytes.
+TEST(PngWriterTest, NamesTheSmallestWindowWithEveryChunkIntact) {
+  for (const auto& [width, height] : {std::pair{657, 441}, {20, 10}, {3000, 2500}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    Canvas canvas(width, height, kBlack);
+    canvas.SetBrushColor(kBlack);
+    unsigned scattered = 1;
+    for (int y = 0; y < height; ++y) {
+      for (int mark = 0; mark < 8; ++mark) {
+        scattered = scattered * 1103515245u + 12345u;
+        const int x = static_cast<int>(scattered >> 8) % width;
+        canvas.FillRect(x, y, x + 1, y + 1);
+      }
+    }
+    std::ostringstream out;
+    ASSERT_TRUE(WritePng(canvas, out));
+    const std::string file = out.str();
+    int idats = 0;
+    for (std::size_t at = 8; at + 12 <= file.size();) {
+      const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(file[i]); };
+      const auto word = [&](std::size_t i) {
+        return std::uint32_t{byte(i)} << 24 | byte(i + 1) << 16 | byte(i + 2) << 8 | byte(i + 3);
+      };
+      const std::uint32_t length = word(at);
+      const auto* typeAndData = reinterpret_cast<const Bytef*>(file.data() + at + 4);
+      EXPECT_EQ(crc32(0, typeAndData, length + 4), word(at + 8 + length));
+      if (file.compare(at + 4, 4, "IDAT") == 0 && idats++ == 0) {
+        EXPECT_LE(byte(at + 8), 0x18);  // deflate, a window of 2^(8 + 1) bytes at most
+        EXPECT_EQ((byte(at + 8) * 256 + byte(at + 9)) % 31, 0);
+      }
+      at += 12 + length;
+    }
+    EXPECT_GE(idats, width > 1000 ? 2 : 1);
+    const auto read = ReadPng(file);
+    ASSERT_TRUE(read);
     EXPECT_TRUE(std::equal(read->pixels.begin(), read->pixels.end(), canvas.Pixels()));
   }
 }
