@@ -3,7 +3,8 @@
 // worker included; the time from navigation to the first graph on the canvas in headless
 // Chromium, cold and warm (a returning visitor's own profile, and a private window), from the
 // network and from the service worker, each beside the time a blank page (bench/blank_page)
-// takes to a canvas painted on load; one Draw; and the answer to a megabyte pasted into a field.
+// takes to a canvas painted on load; one Draw; a step of explore mode's marker; and the answer to
+// a megabyte pasted into a field.
 //   node bench/web_budgets.mjs SITE_DIR   (make web-bench)
 
 import {readFileSync} from 'node:fs';
@@ -147,6 +148,28 @@ try {
   console.log(
       `one Draw (click to canvas): median ${ms(median(draws))}, ` +
       `max ${ms(Math.max(...draws))}`);
+
+  // A step of explore mode's marker: the key press to the readout and the marker placed, their
+  // layout included (the readout's box is measured to keep it inside the picture), on the last
+  // of the graphs drawn above; what is left for the frame is painting two small boxes.
+  const steps = await page.evaluate(async () => {
+    const picture = document.getElementById('obrazek');
+    window.dispatchEvent(new KeyboardEvent('keydown', {key: 'F2'}));
+    const times = [];
+    for (let i = 0; i < 200; ++i) {
+      await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+      const key = i % 2 === 0 ? 'ArrowLeft' : 'ArrowRight';
+      const start = performance.now();
+      picture.dispatchEvent(new KeyboardEvent('keydown', {key, bubbles: true}));
+      times.push(performance.now() - start);
+    }
+    return {times, heard: document.getElementById('PictureReadout').textContent};
+  });
+  if (!steps.heard) throw new Error('explore mode did not start');
+  console.log(
+      `an explore step (key to readout placed): median ${ms(median(steps.times))}, ` +
+      `max ${ms(Math.max(...steps.times))} (budget one frame, 16.7 ms at 60 Hz: ` +
+      `${median(steps.times) <= 1000 / 60 ? 'met' : 'EXCEEDED'})`);
 
   const megabyte = await page.evaluate(async () => {
     const answers = {};

@@ -42,6 +42,9 @@ packages=(
   # The renderer's PDF test: pdftoppm draws it to lay over the PNG, pdffonts and pdftotext
   # read its fonts and text back.
   poppler-utils
+  # The renderer's WAV test: sox reads the file back as any player would, numpy hears it
+  # (pitch, pan, timbre and clicks from its spectrum).
+  sox python3-numpy
   # bench/render_vs_gnuplot.sh: hyperfine times both, gnuplot is the other side, GNU time
   # gives peak memory.
   hyperfine gnuplot-nox time

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "core/Fce.h"
+#include "core/explore_point.h"
 #include "core/graph_values.h"
 #include "core/read_graph_input.h"
 #include "platform/number_text/decimal_separator.h"
@@ -150,6 +152,53 @@ TEST(GraphValuesTest, AFaultStopsEveryTable) {
 
   session.Clear();
   EXPECT_TRUE(std::get<std::vector<GraphValueTable>>(SessionValueTables(session)).empty());
+}
+
+// Explore mode steps from tick to tick of the ticks drawn, and stays put past the last one or
+// where a range has no ticks; a column a fault left without a point reads the Draw's fault.
+TEST(GraphValuesTest, ExploreModeStepsBetweenTheTicksAndReadsAFaultAsTheDraw) {
+  const int width = kDesignedPictureWidth;
+  struct Case {
+    std::vector<const char*> fields;
+    std::vector<int> ticks;
+  };
+  // 328 + Trunc(k * 656 / (Xmax - Xmin)); a range beyond 64 bits has no ticks drawn.
+  for (const auto& [fields, ticks] :
+       std::vector<Case>{{{"2", "1", "-3", "3"}, {0, 110, 219, 328, 437, 546, 656}},
+                         {{"3", "-0.5", "-2.5", "2.5"}, {66, 197, 328, 459, 590}},
+                         {{"7", "1", "-1e30", "1e30"}, {}}}) {
+    SCOPED_TRACE(fields[3]);
+    const GraphInput g =
+        std::get<GraphInput>(ReadGraphInput(fields[0], fields[1], fields[2], fields[3]));
+    // Every column the steps land on that way from `from`, until they stay put.
+    const auto walk = [&](int from, int direction) {
+      std::vector<int> landed;
+      for (int at = from, next; (next = TickColumnBeside(g, width, at, direction)) != at;)
+        landed.push_back(at = next);
+      return landed;
+    };
+    const auto within = [&](int first, int last) {
+      std::vector<int> inside;
+      for (int column : ticks)
+        if (column > first && column < last) inside.push_back(column);
+      return inside;
+    };
+    EXPECT_EQ(walk(0, 1), within(0, width));
+    std::vector<int> leftward = walk(width - 1, -1);
+    std::reverse(leftward.begin(), leftward.end());
+    EXPECT_EQ(leftward, within(-1, width - 1));
+  }
+
+  GraphSession session(Picture(width, kDesignedPictureHeight));
+  session.Draw({"2", "1", "-3", "3"});
+  const ExplorePoint end = ExplorePointAt(session.Inputs()[0], session.GetPicture(), width - 1);
+  EXPECT_EQ(end.readout, "x = 3; y = 9");
+  EXPECT_LE(end.row, 1) << "the curve's top end, where the 3-pixel pen reaches the picture's edge";
+  const DrawOutcome cutShort = session.Draw({"2", "1e5120", "-3", "3"});
+  ASSERT_TRUE(std::holds_alternative<DrawStopped>(cutShort));
+  const ExplorePoint none = ExplorePointAt(session.Inputs()[1], session.GetPicture(), width / 2);
+  EXPECT_EQ(none.readout, FaultBoxText(std::get<DrawStopped>(cutShort).fault.what()));
+  EXPECT_EQ(none.row, (kDesignedPictureHeight + 2) / 2) << "on the horizontal axis";
 }
 
 }  // namespace

@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: MIT
 // grafolin-render: draws graphs the way the window's Draw button does, into a PNG, PPM, SVG or
-// PDF file or onto standard output, or writes their tables of values as CSV.
+// PDF file or onto standard output, or writes their tables of values as CSV or their sound as
+// WAV.
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/graph_sound.h"
 #include "core/graph_values.h"
 #include "platform/catalogue/catalogue.h"
 #include "platform/catalogue/gettext_catalogue.h"
@@ -23,6 +27,7 @@
 #include "terminal_text.h"
 #include "writers/graph_document.h"
 #include "writers/picture_formats.h"
+#include "writers/wav_writer.h"
 
 namespace {
 
@@ -122,14 +127,44 @@ int DrawAndWriteTables(const RenderOptions& options, GraphDocument& document) {
   return done ? kWritten : kUsageOrFileError;
 }
 
+// The graph whose sound faulted, numbered from 1, for its report.
+std::size_t FaultedGraph(std::span<const GraphInput> inputs, SoundSpeed speed) {
+  for (std::size_t i = 0; i < inputs.size(); ++i)
+    if (std::holds_alternative<SoundStopped>(GraphSound(inputs[i], speed))) return i + 1;
+  return inputs.size();
+}
+
+// As with a table, a fault writes no sound: a sound with a graph missing would pass for whole.
+int DrawAndWriteSound(const RenderOptions& options, GraphDocument& document) {
+  if (const std::optional<int> stopped = DrawGroups(options, document)) return *stopped;
+  const std::vector<GraphInput>& inputs = document.Session().Inputs();
+  const std::uint64_t framesEach = WholeGraphFrames(options.speed) + kSoundRate / 2;
+  if (2 * framesEach * inputs.size() > kLargestWavSamples) {
+    Err() << FillIn(Tr("a WAV file holds the sound of at most %1 groups at this speed"),
+                    {std::to_string(kLargestWavSamples / (2 * framesEach))})
+          << '\n';
+    return kUsageOrFileError;
+  }
+  const SoundOrFault sound = GraphsSound(inputs, options.speed);
+  if (const auto* stopped = std::get_if<SoundStopped>(&sound)) {
+    ReportGroup(FaultedGraph(inputs, options.speed), stopped->fault.what());
+    return kArithmeticFault;
+  }
+  const SoundSamples& samples = std::get<SoundSamples>(sound);
+  const bool done = WriteOutput(
+      options, [&](std::ostream& out) { return options.format->writeSound(samples, out); });
+  return done ? kWritten : kUsageOrFileError;
+}
+
 int Render(const RenderOptions& options) {
   if (options.separator) SetDecimalSeparator(*options.separator);
   try {
-    if (options.format->writeTables) {
+    if (options.format->writeTables || options.format->writeSound) {
       // The groups are drawn as for a picture, so that they are rejected and fault as they
       // would be drawn.
       GraphDocument document(options.width, options.height, options.scale, nullptr);
-      return DrawAndWriteTables(options, document);
+      return options.format->writeTables ? DrawAndWriteTables(options, document)
+                                         : DrawAndWriteSound(options, document);
     }
     // The raster is made before anything is drawn, so that a picture too large for this
     // machine's memory is said so at once, whatever the groups hold.
@@ -138,6 +173,10 @@ int Render(const RenderOptions& options) {
     GraphDocument document(options.width, options.height, options.scale, writer->Recorder());
     return DrawAndWrite(options, *writer, document);
   } catch (const std::bad_alloc&) {
+    if (options.format->writeSound) {
+      Err() << Tr("not enough memory for the sound") << '\n';
+      return kUsageOrFileError;
+    }
     Err() << FillIn(Tr("not enough memory for a %1x%2 picture"),
                     {std::to_string(options.width), std::to_string(options.height)})
           << '\n';

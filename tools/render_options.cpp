@@ -74,6 +74,14 @@ std::optional<Scale> ParseScale(std::string_view text) {
   return scale;
 }
 
+// As a player's speed control reads: half, normal and double.
+std::optional<SoundSpeed> ParseSpeed(std::string_view text) {
+  if (text == "0.5") return SoundSpeed::kHalf;
+  if (text == "1") return SoundSpeed::kNormal;
+  if (text == "2") return SoundSpeed::kDouble;
+  return std::nullopt;
+}
+
 bool OneCharacter(std::string_view text) {
   if (text.empty()) return false;
   std::size_t at = 0;
@@ -89,8 +97,8 @@ std::string RenderUsage() {
   // TRANSLATORS: %1 the file endings, %2 the format names, %3 the designed size (WxH), %4 the
   // largest side in pixels.
   return FillIn(
-      Tr("Usage: grafolin-render [--size WxH] [--scale R] [--separator C] [--format F] -o FILE\n"
-         "                       N A XMIN XMAX [N A XMIN XMAX ...]\n"
+      Tr("Usage: grafolin-render [--size WxH] [--scale R] [--separator C] [--speed S]\n"
+         "                       [--format F] -o FILE N A XMIN XMAX [N A XMIN XMAX ...]\n"
          "Draws y = A*x^N over XMIN..XMAX into a picture that starts white, each group of four\n"
          "over the ones before, and writes it to FILE (%1).\n"
          "  -o, --output FILE  the picture to write; - writes it to standard output\n"
@@ -99,14 +107,18 @@ std::string RenderUsage() {
          "  --scale R          display density from 1 to 3 (default 1): the size times R and\n"
          "                     labels R times as large; lines stay 1 and 3 pixels wide\n"
          "  --separator C      decimal separator of the range labels (default: the locale's)\n"
+         "  --speed S          a WAV's speed: 0.5, 1 or 2 (default 1), a graph in 6, 3 or 1.5 s\n"
          "  -h, --help         show this help\n"
          "A PDF is the picture at 96 pixels an inch (times R: the same size on paper), its\n"
          "labels as text in DejaVu Sans, with a line under it for each graph.\n"
          "The picture is at most %4 pixels a side after scaling.\n"
          "A CSV is the graphs' tables of values: a line a point (the graph's number, x and y),\n"
          "separated by ; where the decimal separator is , (else by ,), under a line naming them.\n"
+         "A WAV is the graphs' sound one after another, half a second of silence between: x is\n"
+         "time and pan, left to right; the height is pitch, 220 to 880 Hz; below zero the tone\n"
+         "is rough; a click at every whole x.\n"
          "Exit status: 0 written, 1 usage or file error, 2 a group rejected (nothing written),\n"
-         "3 an arithmetic fault (the picture written as it stood; a CSV not written).\n"),
+         "3 an arithmetic fault (the picture written as it stood; a CSV or WAV not written).\n"),
       {FormatEndings(), FormatNames(), designedSize, maxSide});
 }
 
@@ -148,6 +160,11 @@ std::variant<RenderOptions, UsageError> ParseRenderOptions(
       const std::optional<std::string> text = value();
       if (!text || !OneCharacter(*text)) return UsageError{Tr("--separator needs one character")};
       options.separator = *text;
+    } else if (argument == "--speed") {
+      const std::optional<std::string> text = value();
+      const auto speed = text ? ParseSpeed(*text) : std::nullopt;
+      if (!speed) return UsageError{Tr("--speed needs 0.5, 1 or 2")};
+      options.speed = *speed;
     } else if (argument == "--format") {
       const std::optional<std::string> text = value();
       format = text ? FormatNamed(*text) : nullptr;

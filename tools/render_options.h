@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/graph_commands.h"
+#include "core/graph_sound.h"
 #include "platform/raster/picture_density.h"
 #include "writers/picture_formats.h"
 
@@ -18,10 +19,11 @@ struct RenderOptions {
   int width = kDesignedPictureWidth;
   int height = kDesignedPictureHeight;
   double scale = 1.0;
-  std::optional<std::string> separator;   // one UTF-8 character; the locale's when not given
-  std::string outputPath;                 // "-" for standard output
-  const PictureFormat* format = nullptr;  // set unless help was asked for
-  std::vector<FieldTexts> groups;         // each Draw in turn
+  std::optional<std::string> separator;    // one UTF-8 character; the locale's when not given
+  std::string outputPath;                  // "-" for standard output
+  const PictureFormat* format = nullptr;   // set unless help was asked for
+  std::vector<FieldTexts> groups;          // each Draw in turn
+  SoundSpeed speed = SoundSpeed::kNormal;  // a sound's
   bool help = false;
 
   bool ToStandardOutput() const { return outputPath == "-"; }

@@ -10,15 +10,21 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
+#include "core/explore_point.h"
 #include "core/graph_session.h"
+#include "core/graph_sound.h"
 #include "core/graph_values.h"
 #include "page_draw_outcome.h"
 #include "platform/catalogue/catalogue.h"
@@ -40,6 +46,8 @@ struct Page {
   InputField focus = InputField::N;
   std::string description;
   std::string valueTablesCsv;  // the tables of values as the renderer's --format csv writes
+  ExplorePoint explored;       // explore mode's last point
+  SoundSamples sound;          // the graphs' sound as the renderer's --format wav holds it
 };
 
 Page& ThePage() {
@@ -233,6 +241,68 @@ EMSCRIPTEN_KEEPALIVE int grafolin_value_tables() {
 // The last tables of values as the CSV's bytes (UTF-8).
 EMSCRIPTEN_KEEPALIVE const char* grafolin_value_tables_csv() {
   return ThePage().valueTablesCsv.c_str();
+}
+
+// Explore mode reads the graphs drawn since the last Clear (a graph a fault cut short
+// included), each at its own scale, with the window's arithmetic, so the page's readouts are
+// the window's digit for digit.
+EMSCRIPTEN_KEEPALIVE int grafolin_explorable_graphs() {
+  return static_cast<int>(ThePage().session->Inputs().size());
+}
+
+// The point of graph `graph` (0 the first drawn) at picture column `column`, both kept within
+// what there is: its readout (UTF-8), and the raster row of its marker in grafolin_explored_row.
+EMSCRIPTEN_KEEPALIVE const char* grafolin_explore_point(int graph, int column) {
+  Page& page = ThePage();
+  const std::vector<GraphInput>& inputs = page.session->Inputs();
+  Picture& picture = page.session->GetPicture();
+  if (inputs.empty() || !picture.HasRaster()) return "";
+  const auto kept = static_cast<std::size_t>(std::clamp<int>(graph, 0, int(inputs.size()) - 1));
+  page.explored = ExplorePointAt(inputs[kept], picture, std::clamp(column, 0, picture.Width() - 1));
+  return page.explored.readout.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int grafolin_explored_row() {
+  return ThePage().explored.row;
+}
+
+// The column of graph `graph`'s nearest tick left of `column` (`direction` < 0) or right of it,
+// or `column` itself where there is none that way.
+EMSCRIPTEN_KEEPALIVE int grafolin_tick_column(int graph, int column, int direction) {
+  Page& page = ThePage();
+  const std::vector<GraphInput>& inputs = page.session->Inputs();
+  if (graph < 0 || static_cast<std::size_t>(graph) >= inputs.size()) return column;
+  return TickColumnBeside(inputs[static_cast<std::size_t>(graph)],
+                          page.session->GetPicture().Width(), column, direction);
+}
+
+// Computes the sound of the graphs drawn since the last Clear at speed 0 (half), 1 (normal) or
+// 2 (double), the samples of the renderer's WAV of the same groups: how many samples (left and
+// right in turn); -1 for a fault, kept as a Draw's is; -2 where the sound is too long for the
+// module's memory, which the page words.
+EMSCRIPTEN_KEEPALIVE int grafolin_session_sound(int speed) {
+  Page& page = ThePage();
+  page.sound = SoundSamples();
+  const SoundSpeed soundSpeed = speed == 0   ? SoundSpeed::kHalf
+                                : speed == 2 ? SoundSpeed::kDouble
+                                             : SoundSpeed::kNormal;
+  try {
+    SoundOrFault sound = GraphsSound(page.session->Inputs(), soundSpeed);
+    if (const auto* stopped = std::get_if<SoundStopped>(&sound)) {
+      page.message = FaultBoxText(stopped->fault.what());
+      return -1;
+    }
+    if (std::get<SoundSamples>(sound).size() > std::size_t{INT_MAX}) return -2;
+    page.sound = std::move(std::get<SoundSamples>(sound));
+  } catch (const std::bad_alloc&) {
+    return -2;
+  }
+  return static_cast<int>(page.sound.size());
+}
+
+// The last sound's samples, 16-bit, at 44,100 frames a second.
+EMSCRIPTEN_KEEPALIVE const std::int16_t* grafolin_sound_samples() {
+  return ThePage().sound.data();
 }
 
 // The last rejection's message, or the last fault's as the error box shows it (UTF-8).

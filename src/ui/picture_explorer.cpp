@@ -6,12 +6,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
-#include <cstdint>
 
-#include "core/axis_ticks.h"
-#include "core/draw_graph.h"
-#include "core/graph_values.h"
-#include "platform/extended/float_fault.h"
+#include "core/explore_point.h"
 #include "platform/widgets/accessibility.h"
 #include "platform/widgets/qt_bridge.h"
 
@@ -109,9 +105,7 @@ bool PictureExplorer::TakeKey(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Left:
     case Qt::Key_PageUp:
       if (byTick || key == Qt::Key_PageUp) {
-        const std::vector<int> ticks = TickColumns();
-        const auto before = std::lower_bound(ticks.begin(), ticks.end(), column_);
-        MoveTo(before == ticks.begin() ? column_ : *(before - 1));
+        MoveTo(TickColumnBeside(column_, -1));
       } else {
         MoveTo(column_ - 1);
       }
@@ -119,9 +113,7 @@ bool PictureExplorer::TakeKey(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Right:
     case Qt::Key_PageDown:
       if (byTick || key == Qt::Key_PageDown) {
-        const std::vector<int> ticks = TickColumns();
-        const auto after = std::upper_bound(ticks.begin(), ticks.end(), column_);
-        MoveTo(after == ticks.end() ? column_ : *after);
+        MoveTo(TickColumnBeside(column_, 1));
       } else {
         MoveTo(column_ + 1);
       }
@@ -144,38 +136,16 @@ void PictureExplorer::ToGraph(std::size_t graph) {
   ShowPoint();
 }
 
-std::vector<int> PictureExplorer::TickColumns() const {
-  const GraphInput& g = session_.Inputs().at(graph_);
-  const int W = picture_.Picture().Width();
-  std::vector<int> columns;
-  try {
-    ForEachTickOffset(g.Xmin, g.Xmax, g.Xmax - g.Xmin, W - 1, [&](std::int64_t t) {
-      const std::int64_t column = W / 2 + t;
-      if (column >= 0 && column < W) columns.push_back(static_cast<int>(column));
-    });
-  } catch (const FloatFault&) {
-    // A range too wide for its ticks has none to step to, as it has none drawn.
-    columns.clear();
-  }
-  std::sort(columns.begin(), columns.end());
-  return columns;
+int PictureExplorer::TickColumnBeside(int column, int direction) const {
+  return grafolin::TickColumnBeside(session_.Inputs().at(graph_), picture_.Picture().Width(),
+                                    column, direction);
 }
 
-// A graph a fault cut short has columns without a point: the readout there is the fault, as
-// the Draw reported it, on the horizontal axis.
 void PictureExplorer::ShowPoint() {
   if (graph_ >= session_.Inputs().size()) return Leave(true);
   column_ = std::clamp(column_, 0, LastColumn());
-  const GraphInput& g = session_.Inputs()[graph_];
-  grafolin::Picture& picture = picture_.Picture();
-  PictureView::Marker marker{column_, (picture.Height() + 2) / 2, {}};
-  try {
-    marker.readout = ToQString(PointReadout(PointAtColumn(g, picture.Width(), column_)));
-    marker.row = CurveRowAtColumn(g, picture, column_);
-  } catch (const FloatFault& fault) {
-    marker.readout = ToQString(FaultBoxText(fault.what()));
-  }
-  marker.row = std::clamp(marker.row, 0, picture.Height() - 1);
+  ExplorePoint point = ExplorePointAt(session_.Inputs()[graph_], picture_.Picture(), column_);
+  PictureView::Marker marker{column_, point.row, ToQString(point.readout)};
   Announce(window_, marker.readout);
   picture_.ShowMarker(std::move(marker));
 }

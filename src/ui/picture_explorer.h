@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QString>
 #include <cstddef>
-#include <vector>
 
 #include "core/graph_session.h"
 #include "platform/widgets/picture_view.h"
@@ -37,8 +36,8 @@ class PictureExplorer : public QObject {
   // The marker and the readout at the current column, shown and spoken.
   void ShowPoint();
   void Leave(bool giveFocusBack);
-  // The columns the ticks of the current graph stand at, from left to right.
-  std::vector<int> TickColumns() const;
+  // The current graph's nearest tick column that way of `column`, or `column` itself.
+  int TickColumnBeside(int column, int direction) const;
   int LastColumn() const;
 
   QWidget& window_;

@@ -9,13 +9,12 @@
 namespace grafolin {
 
 // What the PDF writer's module is given to write one page: the drawing recorded as vectors,
-// at `scale` display pixels per designed pixel, and the caption's lines under it.
+// at `scale` display pixels per designed pixel (its curves already without the points the
+// printer's dots cannot show), and the caption's lines under it.
 struct PdfPage {
   const VectorRecorder* vectors;
   double scale;
   std::span<const std::string> caption;
-  // How far, in pixels, a point of a curve may lie from the line the page draws past it.
-  double curveTolerance;
   // The built-in font's ascent at a pixel size, where a label's baseline lies below its top.
   int (*labelAscent)(int pixelSize);
   // Where the file's bytes go: false when they cannot be written. A plain function rather than

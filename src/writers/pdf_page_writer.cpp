@@ -8,6 +8,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -15,7 +16,6 @@
 #include "platform/raster/picture_density.h"
 #include "writers/page_layout.h"
 #include "writers/pdf_page.h"
-#include "writers/straight_runs.h"
 
 namespace grafolin {
 namespace {
@@ -36,46 +36,100 @@ void SetColor(cairo_t* cr, Color color) {
                        (color & 0xFF) / 255.0);
 }
 
-void DrawBox(cairo_t* cr, const VectorRecorder::Box& box) {
-  if (box.right <= box.left || box.bottom <= box.top) return;
-  cairo_rectangle(cr, box.left, box.top, static_cast<double>(box.right) - box.left,
-                  static_cast<double>(box.bottom) - box.top);
-  SetColor(cr, box.color);
-  cairo_fill(cr);
-}
+// Consecutive operations that paint in one colour go to cairo as one fill and a stroke a pen,
+// painted once each: cairo's PDF surface keeps every operation of the page until it ends, a
+// kilobyte each, and a graph holds a tick at every whole number on each axis. Among opaque
+// paints of one colour the order does not show, so a graph's ticks, axes and curve, strokes
+// and boxes alike, are painted together.
+class InkInProgress {
+ public:
+  explicit InkInProgress(cairo_t* cr) : cr_(cr) {}
+  InkInProgress(const InkInProgress&) = delete;
+  InkInProgress& operator=(const InkInProgress&) = delete;
+  ~InkInProgress() { Paint(); }
 
-void DrawStroke(cairo_t* cr, const VectorRecorder::Stroke& stroke) {
-  if (stroke.IsDot()) return DrawBox(cr, stroke.DotBox());
-  bool first = true;
-  stroke.ForEachPathPoint([&](FinePoint point) {
-    if (first) {
-      cairo_move_to(cr, point.x, point.y);
-    } else {
-      cairo_line_to(cr, point.x, point.y);
+  void AddBox(const VectorRecorder::Box& box) {
+    if (box.right <= box.left || box.bottom <= box.top) return;
+    Begin(box.color);
+    boxes_.push_back(box);
+  }
+  void AddStroke(const VectorRecorder::Stroke& stroke) {
+    if (stroke.IsDot()) return AddBox(stroke.DotBox());
+    Begin(kBlack);
+    strokes_.push_back(&stroke);
+  }
+  // Its points already without the straight runs the printer's dots cannot show.
+  void AddFineStroke(const VectorRecorder::FineStroke& stroke) {
+    Begin(kBlack);
+    fineStrokes_.push_back(&stroke);
+  }
+  // Paints what is pending, before something that must lie over it (a text).
+  void Paint() {
+    if (boxes_.empty() && strokes_.empty() && fineStrokes_.empty()) return;
+    SetColor(cr_, color_);
+    for (const VectorRecorder::Box& box : boxes_)
+      cairo_rectangle(cr_, box.left, box.top, static_cast<double>(box.right) - box.left,
+                      static_cast<double>(box.bottom) - box.top);
+    if (!boxes_.empty()) cairo_fill(cr_);
+    for (const int penWidth : PenWidths()) {
+      for (const VectorRecorder::Stroke* stroke : strokes_)
+        if (stroke->penWidth == penWidth) AddPath(*stroke);
+      for (const VectorRecorder::FineStroke* stroke : fineStrokes_)
+        if (stroke->penWidth == penWidth) AddPath(*stroke);
+      cairo_set_line_width(cr_, penWidth);
+      cairo_stroke(cr_);
     }
-    first = false;
-  });
-  cairo_set_line_width(cr, stroke.penWidth);
-  SetColor(cr, kBlack);
-  cairo_stroke(cr);
-}
+    boxes_.clear();
+    strokes_.clear();
+    fineStrokes_.clear();
+  }
 
-// Without the points that lie on straight runs at the printer's scale: cairo's time for a
-// path grows with its points, and a curve of a graph holds thousands.
-void DrawFineStroke(cairo_t* cr, const VectorRecorder::FineStroke& stroke, double tolerance) {
-  const std::vector<FinePoint> points = WithoutStraightRuns(stroke.points, tolerance);
-  cairo_move_to(cr, points[0].x, points[0].y);
-  for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
-  cairo_set_line_width(cr, stroke.penWidth);
-  SetColor(cr, kBlack);
-  cairo_stroke(cr);
-}
+ private:
+  void Begin(Color color) {
+    if (color != color_) Paint();
+    color_ = color;
+  }
+
+  std::vector<int> PenWidths() const {
+    std::vector<int> widths;
+    for (const VectorRecorder::Stroke* stroke : strokes_) widths.push_back(stroke->penWidth);
+    for (const VectorRecorder::FineStroke* stroke : fineStrokes_)
+      widths.push_back(stroke->penWidth);
+    std::sort(widths.begin(), widths.end());
+    widths.erase(std::unique(widths.begin(), widths.end()), widths.end());
+    return widths;
+  }
+
+  void AddPath(const VectorRecorder::Stroke& stroke) {
+    bool first = true;
+    stroke.ForEachPathPoint([&](FinePoint point) {
+      if (first) {
+        cairo_move_to(cr_, point.x, point.y);
+      } else {
+        cairo_line_to(cr_, point.x, point.y);
+      }
+      first = false;
+    });
+  }
+  void AddPath(const VectorRecorder::FineStroke& stroke) {
+    cairo_move_to(cr_, stroke.points[0].x, stroke.points[0].y);
+    for (std::size_t i = 1; i < stroke.points.size(); ++i)
+      cairo_line_to(cr_, stroke.points[i].x, stroke.points[i].y);
+  }
+
+  cairo_t* cr_;
+  Color color_ = kBlack;
+  std::vector<VectorRecorder::Box> boxes_;
+  std::vector<const VectorRecorder::Stroke*> strokes_;
+  std::vector<const VectorRecorder::FineStroke*> fineStrokes_;
+};
 
 // On its box, the text's baseline where the built-in font puts it, at the same pixel size.
-void DrawLabel(cairo_t* cr, const VectorRecorder::Label& label, int ascent) {
+void DrawLabel(cairo_t* cr, InkInProgress& ink, const VectorRecorder::Label& label, int ascent) {
   if (label.width <= 0) return;
-  DrawBox(cr, {label.topLeft.x, label.topLeft.y, label.topLeft.x + label.width,
-               label.topLeft.y + label.height, label.boxColor});
+  ink.AddBox({label.topLeft.x, label.topLeft.y, label.topLeft.x + label.width,
+              label.topLeft.y + label.height, label.boxColor});
+  ink.Paint();
   cairo_set_font_size(cr, label.pixelSize);
   cairo_move_to(cr, label.topLeft.x, label.topLeft.y + ascent);
   SetColor(cr, label.textColor);
@@ -146,16 +200,18 @@ bool WritePage(const PdfPage& page) {
     cairo_set_line_cap(cr.get(), CAIRO_LINE_CAP_SQUARE);
     cairo_set_line_join(cr.get(), CAIRO_LINE_JOIN_ROUND);
     SetLabelFace(cr.get());
-    DrawBox(cr.get(), {0, 0, vectors.Width(), vectors.Height(), kWhite});
-    for (const VectorRecorder::Operation& operation : vectors.Operations()) {
-      using Recorded = VectorRecorder;
-      if (const auto* stroke = std::get_if<Recorded::Stroke>(&operation))
-        DrawStroke(cr.get(), *stroke);
-      if (const auto* fine = std::get_if<Recorded::FineStroke>(&operation))
-        DrawFineStroke(cr.get(), *fine, page.curveTolerance);
-      if (const auto* label = std::get_if<Recorded::Label>(&operation))
-        DrawLabel(cr.get(), *label, page.labelAscent(label->pixelSize));
-      if (const auto* box = std::get_if<Recorded::Box>(&operation)) DrawBox(cr.get(), *box);
+    {
+      InkInProgress ink(cr.get());
+      ink.AddBox({0, 0, vectors.Width(), vectors.Height(), kWhite});
+      for (const VectorRecorder::Operation& operation : vectors.Operations()) {
+        using Recorded = VectorRecorder;
+        if (const auto* stroke = std::get_if<Recorded::Stroke>(&operation)) ink.AddStroke(*stroke);
+        if (const auto* fine = std::get_if<Recorded::FineStroke>(&operation))
+          ink.AddFineStroke(*fine);
+        if (const auto* label = std::get_if<Recorded::Label>(&operation))
+          DrawLabel(cr.get(), ink, *label, page.labelAscent(label->pixelSize));
+        if (const auto* box = std::get_if<Recorded::Box>(&operation)) ink.AddBox(*box);
+      }
     }
     DrawCaption(cr.get(), page.caption, vectors.Height(), vectors.Width(), page.scale);
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) return false;

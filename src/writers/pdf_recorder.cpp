@@ -4,6 +4,7 @@
 #include "platform/raster/builtin_font.h"
 #include "platform/raster/picture_density.h"
 #include "writers/pdf_writer_module.h"
+#include "writers/straight_runs.h"
 
 namespace grafolin {
 namespace {
@@ -28,12 +29,15 @@ double PdfRecorder::CurveDotsPerInch() const {
   return kPrinterDotsPerInch;
 }
 
+void PdfRecorder::Curve(const std::vector<FinePoint>& points, int penWidth) {
+  const double pixelsPerDot = kDesignedDotsPerInch * scale_ / kPrinterDotsPerInch;
+  VectorRecorder::Curve(WithoutStraightRuns(points, kCurveToleranceInDots * pixelsPerDot),
+                        penWidth);
+}
+
 bool PdfRecorder::Write(std::ostream& out, std::span<const std::string> caption) const {
   WritePdfPageFunction* const write = PdfPageWriter();
-  const double pixelsPerDot = kDesignedDotsPerInch * scale_ / kPrinterDotsPerInch;
-  return write != nullptr &&
-         write({this, scale_, caption, kCurveToleranceInDots * pixelsPerDot, LabelAscent,
-                WriteToStream, &out}) &&
+  return write != nullptr && write({this, scale_, caption, LabelAscent, WriteToStream, &out}) &&
          out.flush();
 }
 

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "writers/picture_writer.h"
 #include "writers/vector_recorder.h"
@@ -21,6 +22,9 @@ class PdfRecorder : public VectorRecorder, public PictureWriter {
 
   // The finest printer the curve is computed for: no step of it shows there.
   double CurveDotsPerInch() const override;
+  // Kept without the points that lie on straight runs at that printer's dots: each would cost
+  // the file bytes and its writing memory, and a curve computed there holds thousands.
+  void Curve(const std::vector<FinePoint>& points, int penWidth) override;
 
   // Writes the page with every operation since the start or the last Clear, in order, and
   // the caption's lines under the picture. False when out fails.

@@ -10,6 +10,7 @@
 #include "writers/ppm_writer.h"
 #include "writers/svg_recorder.h"
 #include "writers/value_table_csv.h"
+#include "writers/wav_writer.h"
 
 namespace grafolin {
 namespace {
@@ -42,6 +43,7 @@ constexpr PictureFormat kFormats[] = {
      },
      PdfPageWriterMissing},
     {"csv", ".csv", false, false, nullptr, nullptr, WriteValueTablesCsv},
+    {"wav", ".wav", false, false, nullptr, nullptr, nullptr, WriteWav},
 };
 
 char LowerCase(char c) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -13,7 +14,8 @@ namespace grafolin {
 
 // A file format a face can write its graphs in: a row of the one table of formats, which every
 // face chooses from. Most hold the picture, through a PictureWriter; a table's format holds the
-// graphs' values instead, and has a table writer in its place.
+// graphs' values instead, with a table writer in its place, and a sound's format the graphs'
+// sound, with a sound writer.
 struct PictureFormat {
   std::string_view name;    // as --format takes it
   std::string_view ending;  // of a file name in this format, with its dot
@@ -31,6 +33,9 @@ struct PictureFormat {
   // For a table's format, which no picture's Save offers: writes the tables of values of the
   // graphs drawn, false when out fails.
   bool (*writeTables)(std::span<const GraphValueTable> tables, std::ostream& out) = nullptr;
+  // For a sound's format, which no picture's Save offers either: writes the graphs' sound,
+  // interleaved stereo samples, false when out fails.
+  bool (*writeSound)(std::span<const std::int16_t> samples, std::ostream& out) = nullptr;
 };
 
 // The formats are looked up by name or by a file name's ending, which match in either case of
@@ -40,7 +45,7 @@ const PictureFormat* FormatOfFileName(std::string_view fileName);
 // Every format, in the table's order.
 std::span<const PictureFormat> PictureFormats();
 
-// The names and the endings as a sentence lists them: "png, ppm, svg or pdf".
+// The names and the endings as a sentence lists them: "png, ppm, svg, pdf, csv or wav".
 std::string FormatNames();
 std::string FormatEndings();
 

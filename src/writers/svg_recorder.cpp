@@ -1,25 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "writers/svg_recorder.h"
 
-#include <charconv>
 #include <cstdio>
 
 #include "platform/raster/builtin_font.h"
+#include "writers/svg_path_data.h"
 #include "writers/xml_text.h"
 
 namespace grafolin {
 namespace {
-
-void AppendNumber(std::string& svg, double value) {
-  char text[48];
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
-  std::string_view digits(text, static_cast<std::size_t>(end - text));
-  if (digits.find('.') != std::string_view::npos) {
-    digits.remove_suffix(digits.size() - 1 - digits.find_last_not_of('0'));
-    if (digits.back() == '.') digits.remove_suffix(1);
-  }
-  svg += digits == "-0" ? "0" : digits;
-}
 
 void AppendInt(std::string& svg, long long value) {
   svg += std::to_string(value);
@@ -31,21 +20,73 @@ void AppendColor(std::string& svg, Color color) {
   svg += hex;
 }
 
+using OperationAt = VectorRecorder::OperationList::const_iterator;
+
+// Strokes with one pen, drawn one after another: one path holds them all, each a subpath. One
+// that fills a box ends the run.
+OperationAt EndOfStrokeRun(OperationAt first, OperationAt end) {
+  const int penWidth = std::get<VectorRecorder::Stroke>(*first).penWidth;
+  for (++first; first != end; ++first) {
+    const auto* stroke = std::get_if<VectorRecorder::Stroke>(&*first);
+    if (stroke == nullptr || stroke->penWidth != penWidth || VectorRecorder::FilledBox(*first))
+      break;
+  }
+  return first;
+}
+
+// Boxes filled in one colour, one after another.
+OperationAt EndOfBoxRun(OperationAt first, OperationAt end, Color color) {
+  for (++first; first != end; ++first) {
+    const std::optional<VectorRecorder::Box> box = VectorRecorder::FilledBox(*first);
+    if (!box || box->color != color) break;
+  }
+  return first;
+}
+
+// How much of the file is made before it is passed on to the stream.
+constexpr std::size_t kPieceBytes = 1 << 16;
+
 }  // namespace
 
-void SvgRecorder::AppendStroke(std::string& svg, const Stroke& stroke) {
-  if (stroke.IsDot()) return AppendBox(svg, stroke.DotBox());
+void SvgRecorder::AppendStrokes(std::string& svg, OperationList::const_iterator first,
+                                OperationList::const_iterator end) {
   svg += "<path fill=\"none\" stroke=\"#000\" stroke-width=\"";
-  AppendInt(svg, stroke.penWidth);
+  AppendInt(svg, std::get<Stroke>(*first).penWidth);
   svg += "\" d=\"";
-  char separator = 'M';
-  stroke.ForEachPathPoint([&](FinePoint point) {
-    svg += separator;
-    separator = ' ';
-    AppendNumber(svg, point.x);
-    svg += ' ';
-    AppendNumber(svg, point.y);
-  });
+  SvgPathData path(svg);
+  for (; first != end; ++first) {
+    bool start = true;
+    std::get<Stroke>(*first).ForEachPathPoint([&](FinePoint point) {
+      if (start) {
+        path.MoveTo(point);
+      } else {
+        path.LineTo(point);
+      }
+      start = false;
+    });
+  }
+  svg += "\"/>\n";
+}
+
+void SvgRecorder::AppendBoxes(std::string& svg, OperationList::const_iterator first,
+                              OperationList::const_iterator end) {
+  if (std::next(first) == end) return AppendBox(svg, *FilledBox(*first));
+  const std::size_t start = svg.size();
+  svg += "<path fill=\"";
+  AppendColor(svg, FilledBox(*first)->color);
+  svg += "\" d=\"";
+  const std::size_t empty = svg.size();
+  SvgPathData path(svg);
+  for (; first != end; ++first) {
+    const Box box = *FilledBox(*first);
+    if (box.right <= box.left || box.bottom <= box.top) continue;
+    path.MoveTo({static_cast<double>(box.left), static_cast<double>(box.top)});
+    path.LineTo({static_cast<double>(box.right), static_cast<double>(box.top)});
+    path.LineTo({static_cast<double>(box.right), static_cast<double>(box.bottom)});
+    path.LineTo({static_cast<double>(box.left), static_cast<double>(box.bottom)});
+    path.Close();
+  }
+  if (svg.size() == empty) return svg.resize(start);
   svg += "\"/>\n";
 }
 
@@ -99,13 +140,29 @@ bool SvgRecorder::Write(std::ostream& out) const {
       "\" font-family=\"DejaVu Sans\" xml:space=\"preserve\" stroke-linecap=\"square\" "
       "stroke-linejoin=\"round\">\n";
   AppendBox(svg, {0, 0, Width(), Height(), kWhite});
-  for (const Operation& operation : Operations()) {
-    if (const auto* stroke = std::get_if<Stroke>(&operation)) AppendStroke(svg, *stroke);
+  // Written as it is made, a piece at a time, rather than held whole beside the drawing.
+  const auto pass = [&] {
+    out.write(svg.data(), static_cast<std::streamsize>(svg.size()));
+    svg.clear();
+    return static_cast<bool>(out);
+  };
+  const OperationList& operations = Operations();
+  for (auto at = operations.begin(); at != operations.end();) {
+    const Operation& operation = *at;
+    auto next = std::next(at);
+    if (const std::optional<Box> box = FilledBox(operation)) {
+      next = EndOfBoxRun(at, operations.end(), box->color);
+      AppendBoxes(svg, at, next);
+    } else if (std::holds_alternative<Stroke>(operation)) {
+      next = EndOfStrokeRun(at, operations.end());
+      AppendStrokes(svg, at, next);
+    }
     if (const auto* label = std::get_if<Label>(&operation)) AppendLabel(svg, *label);
-    if (const auto* box = std::get_if<Box>(&operation)) AppendBox(svg, *box);
+    at = next;
+    if (svg.size() >= kPieceBytes && !pass()) return false;
   }
   svg += "</svg>\n";
-  return static_cast<bool>(out.write(svg.data(), static_cast<std::streamsize>(svg.size())).flush());
+  return pass() && out.flush();
 }
 
 }  // namespace grafolin

@@ -26,7 +26,12 @@ class SvgRecorder : public VectorRecorder, public PictureWriter {
   }
 
  private:
-  static void AppendStroke(std::string& svg, const Stroke& stroke);
+  // Strokes with one pen, none a dot, as one path.
+  static void AppendStrokes(std::string& svg, OperationList::const_iterator first,
+                            OperationList::const_iterator end);
+  // Boxes, or strokes that fill boxes, in one colour: one path where there are more than one.
+  static void AppendBoxes(std::string& svg, OperationList::const_iterator first,
+                          OperationList::const_iterator end);
   static void AppendLabel(std::string& svg, const Label& label);
   static void AppendBox(std::string& svg, const Box& box);
 };

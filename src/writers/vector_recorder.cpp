@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
+#include <utility>
 
 namespace grafolin {
 namespace {
@@ -32,39 +34,88 @@ VectorRecorder::Box ShownBox(const VectorRecorder::Label& label, int width, int 
 
 }  // namespace
 
+void VectorRecorder::Stroke::ExtendTo(Point to) {
+  Point& last = further_.empty() ? second_ : further_.back();
+  if (GoesStraightOn(At(Count() - 2), last, to)) {
+    last = to;
+  } else {
+    further_.push_back(to);
+  }
+}
+
 FinePoint VectorRecorder::Stroke::End() const {
-  const Point from = points[points.size() - 2];
-  const Point to = points.back();
+  const Point from = At(Count() - 2);
+  const Point to = Last();
   const double kept =
       static_cast<double>(Steps(from, to) - 1) / static_cast<double>(Steps(from, to));
   return {from.x + (to.x - from.x) * kept + 0.5, from.y + (to.y - from.y) * kept + 0.5};
 }
 
 bool VectorRecorder::Stroke::IsDot() const {
-  return points.size() == 2 && Steps(points[0], points[1]) == 1;
+  return Count() == 2 && Steps(from_, second_) == 1;
+}
+
+std::optional<VectorRecorder::Box> VectorRecorder::Stroke::AsBox() const {
+  if (penWidth != 1 || !further_.empty() || (from_.x != second_.x && from_.y != second_.y))
+    return std::nullopt;
+  // The end pixel is left out: the box runs from the start up to the end, or from the pixel
+  // after the end up to the start.
+  const auto span = [](long long from, long long to) {
+    return to > from ? std::pair{from, to} : std::pair{to + 1, from + 1};
+  };
+  const auto [left, right] = span(from_.x, second_.x + (from_.x == second_.x ? 1 : 0));
+  const auto [top, bottom] = span(from_.y, second_.y + (from_.y == second_.y ? 1 : 0));
+  if (right > std::numeric_limits<int>::max() || bottom > std::numeric_limits<int>::max())
+    return std::nullopt;
+  return Box{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+             static_cast<int>(bottom), kBlack};
 }
 
 VectorRecorder::Box VectorRecorder::Stroke::DotBox() const {
-  const Point from = points[0];
   const int half = penWidth / 2;
-  return {from.x - half, from.y - half, from.x - half + penWidth, from.y - half + penWidth, kBlack};
+  return {from_.x - half, from_.y - half, from_.x - half + penWidth, from_.y - half + penWidth,
+          kBlack};
+}
+
+std::optional<VectorRecorder::Box> VectorRecorder::FilledBox(const Operation& operation) {
+  if (const auto* box = std::get_if<Box>(&operation)) return *box;
+  if (const auto* stroke = std::get_if<Stroke>(&operation)) return stroke->FilledBox();
+  return std::nullopt;
 }
 
 void VectorRecorder::Line(Point from, Point to, int penWidth) {
   if (from == to) return;  // marks no pixel
   if (!operations_.empty()) {
     if (auto* stroke = std::get_if<Stroke>(&operations_.back());
-        stroke != nullptr && stroke->penWidth == penWidth && stroke->points.back() == from) {
-      std::vector<Point>& points = stroke->points;
-      if (points.size() >= 2 && GoesStraightOn(points[points.size() - 2], from, to)) {
-        points.back() = to;
-      } else {
-        points.push_back(to);
-      }
+        stroke != nullptr && stroke->penWidth == penWidth && stroke->Last() == from) {
+      stroke->ExtendTo(to);
       return;
     }
   }
-  operations_.emplace_back(Stroke{penWidth, {from, to}});
+  const Stroke stroke(penWidth, from, to);
+  if (WidenLastBox(stroke)) return;
+  operations_.emplace_back(stroke);
+}
+
+bool VectorRecorder::WidenLastBox(const Stroke& stroke) {
+  if (operations_.empty()) return false;
+  const std::optional<Box> added = stroke.AsBox();
+  if (!added) return false;
+  std::optional<Box> last;
+  if (const auto* box = std::get_if<Box>(&operations_.back());
+      box != nullptr && box->color == kBlack)
+    last = *box;
+  if (const auto* before = std::get_if<Stroke>(&operations_.back())) last = before->AsBox();
+  if (!last) return false;
+  const bool besideInRows = added->left == last->left && added->right == last->right &&
+                            (added->top == last->bottom || added->bottom == last->top);
+  const bool besideInColumns = added->top == last->top && added->bottom == last->bottom &&
+                               (added->left == last->right || added->right == last->left);
+  if (!besideInRows && !besideInColumns) return false;
+  operations_.back() =
+      Box{std::min(added->left, last->left), std::min(added->top, last->top),
+          std::max(added->right, last->right), std::max(added->bottom, last->bottom), kBlack};
+  return true;
 }
 
 void VectorRecorder::Text(Point topLeft, int width, int height, std::string_view text,

@@ -47,6 +47,8 @@ TEST(PdfOutputTest, RastersOnThePngsPixels) {
     std::vector<std::string> fields;
   } cases[] = {
       {"parabola", {}, 1.0, {"2", "1", "-2.5", "2.5"}},
+      // More whole numbers than pixels: the ticks stand side by side, drawn as one box.
+      {"ticks a pixel apart", {}, 1.0, {"3", "40", "-3", "3"}},
       {"two graphs at twice the density",
        {"--scale", "2", "--size", "300x200"},
        2.0,

@@ -252,17 +252,30 @@ TEST_F(RenderToolTest, ExitCodesTellWhatHappened) {
        "group 2: Invalid floating point operation",
        false,
        false},
+      // Nor a sound with a graph missing.
+      {"WAV of a faulting group",
+       {"-o", "out.wav", "2", "1", "-3", "3", "2", "1e5120", "-3", "3"},
+       3,
+       "group 2: Invalid floating point operation",
+       false,
+       false},
+      {"speed not known",
+       {"--speed", "3", "-o", "out.wav", "2", "1", "-3", "3"},
+       1,
+       "--speed needs 0.5, 1 or 2",
+       false,
+       true},
       {"no output", {"2", "1", "-3", "3"}, 1, "-o FILE", false, true},
       {"unknown format",
        {"-o", "out.gif", "2", "1", "-3", "3"},
        1,
-       ".png, .ppm, .svg, .pdf or .csv",
+       ".png, .ppm, .svg, .pdf, .csv or .wav",
        false,
        true},
       {"format not known",
        {"--format", "gif", "-o", "out.png", "2", "1", "-3", "3"},
        1,
-       "--format needs png, ppm, svg, pdf or csv",
+       "--format needs png, ppm, svg, pdf, csv or wav",
        false,
        true},
       {"standard output without format",
@@ -350,11 +363,12 @@ TEST_F(RenderToolTest, ExitCodesTellWhatHappened) {
       EXPECT_EQ(run.errors.substr(lineEnd + 1),
                 "Try 'grafolin-render --help' for more information.\n");
     }
-    EXPECT_EQ(
-        std::filesystem::exists(dir_ / "out.png") || std::filesystem::exists(dir_ / "out.csv"),
-        c.written);
-    std::filesystem::remove(dir_ / "out.png");
-    std::filesystem::remove(dir_ / "out.csv");
+    bool written = false;
+    for (const char* name : {"out.png", "out.csv", "out.wav"}) {
+      written = written || std::filesystem::exists(dir_ / name);
+      std::filesystem::remove(dir_ / name);
+    }
+    EXPECT_EQ(written, c.written);
   }
 }
 
@@ -473,6 +487,28 @@ TEST_F(RenderToolTest, WritesTheTablesOfValuesAsCsv) {
       Render(arguments({"--format", "csv", "-o", "-"}), {"LANGUAGE", "LC_ALL=cs_CZ.UTF-8"});
   EXPECT_EQ(czech.exitCode, 0) << czech.errors;
   EXPECT_EQ(czech.output, "graf;x;y\n" + czechRows);
+}
+
+// What the sound sounds like is checked by tests/render/check_wav_sound.py; here, that it is
+// one WAV of every group in turn, the same through a file as through standard output.
+TEST_F(RenderToolTest, WritesTheGraphsSoundAsWav) {
+  const std::vector<std::string> groups = {"2", "1", "-3", "3", "3", "-0.5", "-2.5", "2.5"};
+  std::vector<std::string> toFile = {"--speed", "2", "-o", dir_ / "g.wav"};
+  std::vector<std::string> toOutput = {"--speed", "2", "--format", "wav", "-o", "-"};
+  toFile.insert(toFile.end(), groups.begin(), groups.end());
+  toOutput.insert(toOutput.end(), groups.begin(), groups.end());
+  const ProcessRun file = Render(toFile);
+  ASSERT_EQ(file.exitCode, 0) << file.errors;
+  const ProcessRun output = Render(toOutput);
+  ASSERT_EQ(output.exitCode, 0) << output.errors;
+  const std::string wav = ReadFile(dir_ / "g.wav");
+  EXPECT_EQ(output.output, wav);
+  // Two graphs of 1.5 s and half a second between them, 4 bytes a frame.
+  const std::size_t dataBytes = 4 * 44100 * 7 / 2;
+  ASSERT_EQ(wav.size(), 44 + dataBytes);
+  EXPECT_EQ(wav.substr(0, 4), "RIFF");
+  EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
+  EXPECT_EQ(wav.substr(36, 4), "data");
 }
 
 }  // namespace

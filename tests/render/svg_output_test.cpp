@@ -29,6 +29,8 @@ TEST(SvgOutputTest, IsValidXmlThatRendersOnTheRastersPixels) {
   } cases[] = {
       // "<" as the separator puts markup into the labels' text.
       {"parabola", {"--separator", "<"}, 1.0, {"2", "1", "-2.5", "2.5"}},
+      // More whole numbers than pixels: the ticks stand side by side, drawn as one box.
+      {"ticks a pixel apart", {}, 1.0, {"3", "40", "-3", "3"}},
       {"two graphs at twice the density",
        {"--scale", "2", "--size", "300x200"},
        2.0,
@@ -56,8 +58,9 @@ TEST(SvgOutputTest, IsValidXmlThatRendersOnTheRastersPixels) {
     ASSERT_EQ(vector->width, raster->width);
     ASSERT_EQ(vector->height, raster->height);
 
-    const std::vector<Box> labels = LabelBoxes(c.fields, raster->width, raster->height, c.scale,
-                                               c.options[0] == "--separator" ? c.options[1] : ".");
+    const std::vector<Box> labels =
+        LabelBoxes(c.fields, raster->width, raster->height, c.scale,
+                   !c.options.empty() && c.options[0] == "--separator" ? c.options[1] : ".");
     EXPECT_EQ(DarkPixelsWithoutMatch(*raster, *vector, labels), 0);
     EXPECT_EQ(DarkPixelsWithoutMatch(*vector, *raster, labels), 0);
   }

@@ -198,10 +198,11 @@ TEST(SvgRecorderTest, AFillOverALabelTakesItsText) {
     bool textKept;
     const char* box;
   } cases[] = {
-      {"its box", {2, 3}, 2, 3, 12, 18, false, "x=\"2\" y=\"3\" width=\"10\" height=\"15\""},
-      {"all of it and more", {2, 3}, 0, 0, 40, 30, false, "x=\"2\" y=\"3\" width=\"10\""},
+      // A box that stays, with the fill after it, is the first of one path of boxes.
+      {"its box", {2, 3}, 2, 3, 12, 18, false, "d=\"M2 3h10v15h-10z"},
+      {"all of it and more", {2, 3}, 0, 0, 40, 30, false, "d=\"M2 3h10v15h-10z"},
       {"all but a column", {2, 3}, 3, 3, 12, 18, true, "x=\"2\" y=\"3\" width=\"10\""},
-      {"its part in the picture", {35, 3}, 35, 3, 40, 18, false, "x=\"35\" y=\"3\" width=\"5\""},
+      {"its part in the picture", {35, 3}, 35, 3, 40, 18, false, "d=\"M35 3h5v15h-5z"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -41,7 +41,7 @@ const {
 
 const START = ['2', '1', '-3', '3'];
 // The window's items, then the page's own where the browser can share a file.
-const MENU_TEXTS = ['Kopírovat', 'Uložit…', 'Tisk…', 'Tabulka hodnot'];
+const MENU_TEXTS = ['Kopírovat', 'Uložit…', 'Tisk…', 'Prozkoumat graf', 'Tabulka hodnot'];
 const SHARE_TEXT = 'Sdílet…';
 const PHONE = {width: 375, height: 667, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
 const DESIGN = JSON.parse(readFileSync(join(siteDir, 'design.json'), 'utf8'));
@@ -214,8 +214,8 @@ describe('the picture\'s menu', () => {
           top: corner.top,
         });
         const keys = [
-          ['ArrowDown', 1], ['ArrowDown', 2], ['ArrowUp', 1], ['End', 4], ['ArrowDown', 0],
-          ['ArrowUp', 4], ['Home', 0],
+          ['ArrowDown', 1], ['ArrowDown', 2], ['ArrowUp', 1], ['End', 5], ['ArrowDown', 0],
+          ['ArrowUp', 5], ['Home', 0],
         ];
         for (const [key, focused] of keys) {
           await page.keyboard.press(key);
@@ -370,7 +370,7 @@ describe('the first moment', () => {
           {languages: ['cs'], texts: {}, before: 'Kreslení', after: 'Kreslení',
            description: 'Poslední graf: y = a·x^n, n = 2', menu: MENU_TEXTS},
           {languages: ['en-US'], texts: {}, before: 'Kreslení', after: 'Draw',
-           description: 'Last graph: y = a·x^n, n = 2', menu: ['Copy', 'Save…', 'Print…', 'Table of values']},
+           description: 'Last graph: y = a·x^n, n = 2', menu: ['Copy', 'Save…', 'Print…', 'Explore the graph', 'Table of values']},
           {languages: ['en-US'], texts: {Edit2: '0'}, before: 'Kreslení', after: 'Draw',
            message: 'Invalid value of a'},
         ];

@@ -120,6 +120,22 @@ export class GraphCore {
     return {outcome, csv: this.textAt(this.core.grafolin_value_tables_csv())};
   }
 
+  // Explore mode's graphs: those drawn since the last Clear, a graph a fault cut short included.
+  get explorableGraphs() { return this.core.grafolin_explorable_graphs(); }
+
+  // Graph `graph`'s point (0 the first drawn) at picture column `column`: {readout, row} with the
+  // raster row its marker sits at, the readout the window's, or the fault where there is none.
+  explorePoint(graph, column) {
+    const readout = this.textAt(this.core.grafolin_explore_point(graph, column));
+    return {readout, row: this.core.grafolin_explored_row()};
+  }
+
+  // The column of graph `graph`'s nearest tick left of `column` (direction -1) or right of it
+  // (1), or `column` itself where there is none.
+  tickColumn(graph, column, direction) {
+    return this.core.grafolin_tick_column(graph, column, direction);
+  }
+
   // Whether text in one colour reads on another (both 0xFFRRGGBB): a contrast of 4.5:1.
   readsOn(color, background) { return this.core.grafolin_reads_on(color, background) !== 0; }
 

@@ -37,6 +37,9 @@ export const PAGE_TEXTS = {
   print: N_('Tisk…'),
   share: N_('Sdílet…'),
   valueTables: N_('Tabulka hodnot'),
+  // Explore mode: its menu item, and the picture's name while in it.
+  explore: N_('Prozkoumat graf'),
+  exploring: N_('Graf, prozkoumávání'),
   // The table of values' CSV download: its button and the name it is offered under.
   tableSave: N_('Stáhnout CSV'),
   tableFile: N_('hodnoty.csv'),

@@ -6,6 +6,7 @@ import {fillIn, loadPageCatalogue, PAGE_TEXTS, tr, translateDocument} from './la
 import {keepPictureInAddress, LINK_GRAPH_LIMIT, LINK_LENGTH_LIMIT, linkedGraphs} from './link.js';
 import {keepPageForOffline} from './offline.js';
 import {FIELD_CONTROLS} from './page_rules.js';
+import {setUpPictureExplorer} from './picture_explorer.js';
 import {setUpPictureKeys} from './picture_keys.js';
 import {setUpPictureMenu} from './picture_menu.js';
 import {PRINT_DENSITY, setUpPrinting} from './print_layout.js';
@@ -145,6 +146,7 @@ function startMainWindow() {
     picture.width = raster.width;
     picture.height = raster.height;
     showPicture(core);
+    explorer.refit();
   };
   const askToFitPicture = () => {
     if (resizeAsked) return;
@@ -211,7 +213,8 @@ function startMainWindow() {
     const fault = await openValueTables(loadedCore);
     if (fault) await showMessageBox(fault, true);
   };
-  setUpPictureMenu(picture, hasPicture, showValueTables);
+  const explorer = setUpPictureExplorer(picture, () => loadedCore, hasPicture);
+  setUpPictureMenu(picture, hasPicture, explorer.start, showValueTables);
   const address =
       keepPictureInAddress(() => loadedCore.graphsWithin(LINK_GRAPH_LIMIT, LINK_LENGTH_LIMIT));
 
@@ -220,6 +223,7 @@ function startMainWindow() {
   const draw = async (changesAddress) => {
     const core = await coreReady;
     if (!core) return false;
+    explorer.leave();
     const result = core.draw(fields.map((field) => field.value));
     if (changesAddress) address.changed();
     if (result.outcome === 'rejected') {
@@ -235,6 +239,7 @@ function startMainWindow() {
   const clear = async () => {
     const core = await coreReady;
     if (!core) return;
+    explorer.leave();
     core.clear();
     address.changed();
     showPicture(core);

@@ -2,12 +2,13 @@
 import {PAGE_TEXTS, tr} from './language.js';
 import {copyPicture, downloadPicture, pictureAsPng} from './picture_keys.js';
 
-// The picture's menu, the window's: copy, save, print and the table of values, the keys' commands for a finger or a
-// mouse, and on a browser that can share a file (a phone's or tablet's share sheet) the PNG
-// shared. As in the window the picture takes no input of its own, so the page opens the menu
-// over it: at the pointer for a right click, at the finger for a long press, and at the
-// picture's corner for the Menu key or Shift+F10 where the focus is not in a field (a field
-// keeps the browser's own menu). With nothing drawn the items do nothing, as the keys do.
+// The picture's menu, the window's: copy, save, print, explore mode and the table of values,
+// the keys' commands for a finger or a mouse, and on a browser that can share a file (a phone's
+// or tablet's share sheet) the PNG shared. As in the window the picture takes no input of its
+// own outside explore mode, so the page opens the menu over it: at the pointer for a right
+// click, at the finger for a long press, and at the picture's corner for the Menu key or
+// Shift+F10 where the focus is not in a field (a field keeps the browser's own menu). With
+// nothing drawn the items do nothing, as the keys do.
 
 // A finger held this long on the picture, moving no more than this many CSS pixels, opens the
 // menu, as a long press does on a phone.
@@ -35,8 +36,9 @@ async function sharePicture(png) {
   } catch {}
 }
 
-// hasPicture() says whether a picture is drawn; showValueTables() opens the table of values.
-export function setUpPictureMenu(picture, hasPicture, showValueTables) {
+// hasPicture() says whether a picture is drawn; explore() starts explore mode and
+// showValueTables() opens the table of values.
+export function setUpPictureMenu(picture, hasPicture, explore, showValueTables) {
   const menu = document.getElementById('PictureMenu');
   // The control the focus goes back to when a key or an item closes the menu.
   let owner = null;
@@ -73,6 +75,7 @@ export function setUpPictureMenu(picture, hasPicture, showValueTables) {
       [PAGE_TEXTS.copy, () => copyPicture(picture)],
       [PAGE_TEXTS.save, () => downloadPicture(picture)],
       [PAGE_TEXTS.print, () => window.print()],
+      [PAGE_TEXTS.explore, explore],
       [PAGE_TEXTS.valueTables, showValueTables],
     ];
     if (canSharePictures()) {
