@@ -29,7 +29,7 @@ void PrintToPdfFile(benchmark::State& state, std::vector<FieldTexts> graphs) {
       grafolin::Picture(grafolin::kDesignedPictureWidth, grafolin::kDesignedPictureHeight));
   shown.DrawEach(graphs);
   for (auto _ : state) {
-    if (grafolin::PrintGraphs(shown, printer)) state.SkipWithError("the print failed");
+    if (grafolin::PrintGraphs(shown, printer).failure) state.SkipWithError("the print failed");
   }
 }
 

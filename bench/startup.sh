@@ -3,11 +3,12 @@
 # Start-up time to the first shown main window on Qt's offscreen platform, beside the same
 # window in plain Qt (bench/reference_window.cpp): hyperfine times the two side by side, in
 # short rounds whose order alternates, so that a machine whose load drifts weighs on both
-# alike; the ratio of their medians over all rounds is the figure to keep within 1.2. The same
-# window in English (its catalogue and Qt's translation looked up and loaded) is timed beside
-# it in Czech, the design's texts: that ratio is the figure to keep within 1.05.
+# alike; the ratio of their medians over all rounds is the figure to keep within 1.15, in Czech,
+# the design's texts, and in English (its catalogue and Qt's translation looked up and loaded),
+# which is also set beside Czech: that ratio is the figure to keep within 1.05.
 # bench/startup.sh [BUILD_DIR]; PROBE=path times another build's probe (an older commit's, say)
-# against this build's plain window.
+# against this build's plain window, and BEFORE=path times one in the same rounds beside this
+# build's, in both languages, for a change's before and after under the same load.
 set -euo pipefail
 build=${1:-build}
 rounds=${ROUNDS:-6}
@@ -21,6 +22,10 @@ trap 'rm -rf "$work"' EXIT
 for ((round = 0; round < rounds; round++)); do
   czech=(-n grafolin "env LC_ALL=cs_CZ.UTF-8 $probe")
   english=(-n "grafolin in English" "env LC_ALL=en_US.UTF-8 $probe")
+  if [[ -n ${BEFORE:-} ]]; then
+    czech+=(-n "before" "env LC_ALL=cs_CZ.UTF-8 $BEFORE")
+    english+=(-n "before in English" "env LC_ALL=en_US.UTF-8 $BEFORE")
+  fi
   commands=(-n "plain Qt window" "env LC_ALL=cs_CZ.UTF-8 $reference" "${czech[@]}" "${english[@]}")
   ((round % 2)) && commands=("${english[@]}" "${czech[@]}" -n "plain Qt window" \
     "env LC_ALL=cs_CZ.UTF-8 $reference")
@@ -28,7 +33,7 @@ for ((round = 0; round < rounds; round++)); do
     "${commands[@]}"
 done
 python3 - "$work"/*.json <<'PY'
-import json, statistics, sys
+import json, os, statistics, sys
 times = {}
 for path in sys.argv[1:]:
     for result in json.load(open(path))["results"]:
@@ -39,5 +44,11 @@ runs = len(times["grafolin"])
 english = statistics.median(times["grafolin in English"]) * 1000
 print(f"median start-up over {runs} runs each: grafolin {ours:.1f} ms, "
       f"plain Qt window {plain:.1f} ms, ratio {ours / plain:.2f}")
-print(f"in English {english:.1f} ms against {ours:.1f} ms in Czech, ratio {english / ours:.3f}")
+print(f"in English {english:.1f} ms, ratio {english / plain:.2f} to the plain window; "
+      f"against Czech {english / ours:.3f}")
+for name in ("before", "before in English"):
+    if name in times:
+        before = statistics.median(times[name]) * 1000
+        print(f"{name}: {before:.1f} ms, ratio {before / plain:.2f} to the plain window")
+print(f"on {os.cpu_count()} cores")
 PY

@@ -22,7 +22,7 @@ if (!siteDir) {
   process.exit(2);
 }
 const DOWNLOAD_BUDGET_KB = 100;
-const FIRST_GRAPH_BUDGET_RATIO = 2;
+const FIRST_GRAPH_BUDGET_RATIO = 1.8;
 const RUNS = 21;
 
 const ms = (value) => `${value.toFixed(2)} ms`;
@@ -44,7 +44,8 @@ console.log(
     `(budget ${DOWNLOAD_BUDGET_KB} KB: ` +
     `${total <= DOWNLOAD_BUDGET_KB * 1024 ? 'met' : 'EXCEEDED'})`);
 
-// Milliseconds from the start of a navigation in a new tab of `context` to the first paint.
+// Milliseconds from the start of a navigation in a new tab of `context` to the first put of a
+// picture on the canvas, and to the frame that shows it.
 async function firstPaint(context, url, {bypassServiceWorker = false, stopWorkers = false} = {}) {
   const {page} = await openPage(context);
   if (bypassServiceWorker) await page.setBypassServiceWorker(true);
@@ -55,10 +56,10 @@ async function firstPaint(context, url, {bypassServiceWorker = false, stopWorker
   }
   await page.evaluateOnNewDocument(STAMP_PAINTS);
   await page.goto(url);
-  await page.waitForFunction(() => window.paints.length > 0);
-  const time = await page.evaluate(() => window.paints[0]);
+  await page.waitForFunction(() => window.firstFrame !== null);
+  const times = await page.evaluate(() => ({put: window.paints[0], frame: window.firstFrame}));
   await page.close({runBeforeUnload: false});
-  return time;
+  return times;
 }
 
 const site = await serveSite(siteDir);
@@ -68,12 +69,13 @@ try {
   // Each way of loading, the page and the blank page taken in turns. Cold is a new private
   // window every time, or one whose service worker has been stopped. Warm is a returning
   // visitor's browser: its own profile, with the page's files in the browser's cache (the service
-  // worker passed by) or in the service worker's, and the compiled script kept; the budget is
-  // for these. The same in a private window, which keeps no compiled script and starts each tab
-  // from scratch, is shown beside them.
+  // worker passed by) or in the service worker's, and the compiled script kept. The budget is for
+  // these and for cold online. The same in a private window, which keeps no compiled script and
+  // starts each tab from scratch, is shown beside them.
   const ways = {
     'cold, online': {
       profile: 'private',
+      budgeted: true,
       load: async (url) => {
         const context = await browser.createBrowserContext();
         const time = await firstPaint(context, url);
@@ -87,9 +89,14 @@ try {
     },
     'warm, online (HTTP cache)': {
       profile: 'own',
+      budgeted: true,
       load: (url, context) => firstPaint(context, url, {bypassServiceWorker: true}),
     },
-    'warm, service worker': {profile: 'own', load: (url, context) => firstPaint(context, url)},
+    'warm, service worker': {
+      profile: 'own',
+      budgeted: true,
+      load: (url, context) => firstPaint(context, url),
+    },
     'warm, private window, online': {
       profile: 'private',
       load: (url, context) => firstPaint(context, url, {bypassServiceWorker: true}),
@@ -99,8 +106,10 @@ try {
       load: (url, context) => firstPaint(context, url),
     },
   };
-  console.log(`navigation to the first graph, median of ${RUNS}, beside the blank page:`);
-  for (const [way, {profile, load}] of Object.entries(ways)) {
+  console.log(
+      `navigation to the first graph put on the canvas, and to the frame showing it, ` +
+      `median of ${RUNS}, beside the blank page:`);
+  for (const [way, {profile, budgeted, load}] of Object.entries(ways)) {
     const contextFor = () =>
         profile === 'own' ? browser.defaultBrowserContext() : browser.createBrowserContext();
     const contexts = {page: await contextFor(), blank: await contextFor()};
@@ -120,15 +129,16 @@ try {
       await contexts.page.close();
       await contexts.blank.close();
     }
-    const [page, blankPage] = [median(times.page), median(times.blank)];
+    const medianOf = (which, stamp) => median(times[which].map((time) => time[stamp]));
+    const [page, blankPage] = [medianOf('page', 'put'), medianOf('blank', 'put')];
     const ratio = page / blankPage;
-    const verdict = profile === 'own' ?
-        ` (budget ${FIRST_GRAPH_BUDGET_RATIO}: ` +
+    const verdict = budgeted ? ` (budget ${FIRST_GRAPH_BUDGET_RATIO}: ` +
             `${ratio <= FIRST_GRAPH_BUDGET_RATIO ? 'met' : 'EXCEEDED'})` :
-        '';
+                               '';
     console.log(
         `  ${way.padEnd(31)} page ${ms(page)}, blank ${ms(blankPage)}, ` +
-        `ratio ${ratio.toFixed(2)}${verdict}`);
+        `ratio ${ratio.toFixed(2)}${verdict}; frame ${ms(medianOf('page', 'frame'))}, ` +
+        `blank ${ms(medianOf('blank', 'frame'))}`);
   }
 
   const {page} = await openPage(browser);

@@ -56,6 +56,10 @@ packages=(
   # Qt's own translations (its file and print dialogs, the fields' menus), loaded for the
   # language the program shows.
   qt6-translations-l10n
+  # The window's sound: Qt Multimedia's audio sink, whose PulseAudio client is built into the
+  # library (no plugin to install); its test plays into a PulseAudio server of its own with a
+  # null sink, records it with parec (pulseaudio-utils) and compares with numpy.
+  qt6-multimedia-dev pulseaudio pulseaudio-utils python3-numpy
 )
 
 # Debian's nodejs comes without npm; a nodejs that brings its own npm conflicts with Debian's.

@@ -23,8 +23,9 @@ debs=("$work"/out/grafolin_*.deb)
 deb=${debs[0]}
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 libpng16-16 fonts-dejavu-core \
-  fonts-liberation2; do
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6multimedia6 \
+  libpng16-16 \
+  fonts-dejavu-core fonts-liberation2; do
   tr ',' '\n' <<<"$depends" | awk '{print $1}' | grep -qx "$needed" ||
     fail "Depends lacks $needed: $depends"
 done
@@ -86,6 +87,17 @@ status=0
 # Its PDF writer is a module of its own, found where the package puts it, beside no build tree.
 "$work/root/usr/bin/grafolin-render" -o "$work/x.pdf" 2 1 -3 3 || fail "no PDF from the package"
 [[ $(head -c 5 "$work/x.pdf") == %PDF- ]] || fail "no PDF written"
+# So is the window's print, which it looks for in the same folder.
+print_modules=("$work"/root/usr/lib/*/grafolin/grafolin-print.so)
+[[ -f ${print_modules[0]} ]] || fail "no print module beside the PDF writer's"
+
+# The window loads Qt Multimedia from the sound's module, found where the package puts it, only
+# when it plays: the program itself does not link it.
+if readelf -d "$work/root/usr/bin/grafolin" | grep -F libQt6Multimedia; then
+  fail "grafolin links Qt Multimedia at start-up (above)"
+fi
+sound_output=("$work"/root/usr/lib/*/grafolin/grafolin-sound-output.so)
+readelf -d "${sound_output[0]}" | grep -qF libQt6Multimedia || fail "no sound module in the package"
 
 # The window program answers --version without a display.
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/root/usr/bin/grafolin" --version) ||

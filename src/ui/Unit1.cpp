@@ -3,8 +3,6 @@
 
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSessionManager>
 
 #include "design/form1_design.h"
@@ -19,7 +17,7 @@
 #include "ui/picture_menu.h"
 #include "ui/picture_printer.h"
 #include "ui/picture_save_dialog.h"
-#include "ui/print_dialog_files.h"
+#include "ui/print_module.h"
 #include "ui/value_table_window.h"
 
 namespace grafolin {
@@ -75,6 +73,8 @@ TForm1::TForm1(TForm2& Form2)
   // F2: no field, button or Qt dialog of the window's takes it.
   auto* explore = new QAction(Translated("Prozkoumat graf"), this);
   explore->setShortcut(Qt::Key_F2);
+  // In explore mode H plays too, and Space silences (PictureExplorer).
+  auto* play = new QAction(Translated("Přehrát graf"), this);
   auto* valueTables = new QAction(Translated("Tabulka hodnot"), this);
   addActions({copy, save, print, explore});
   OnEvent(copy, &QAction::triggered, this, [this] { CopyPicture(); });
@@ -82,8 +82,9 @@ TForm1::TForm1(TForm2& Form2)
   OnEvent(print, &QAction::triggered, this, [this] { PrintPicture(); });
   explorer_ = new PictureExplorer(*this, *obrazek, *session_);
   OnEvent(explore, &QAction::triggered, this, [this] { ExplorePicture(); });
+  OnEvent(play, &QAction::triggered, this, [this] { PlayGraph(); });
   OnEvent(valueTables, &QAction::triggered, this, [this] { ShowValueTables(); });
-  new PictureMenu(*this, *obrazek, {copy, save, print, explore, valueTables});
+  new PictureMenu(*this, *obrazek, {copy, save, print, explore, play, valueTables});
   obrazek->setToolTip(Translated("Ctrl+C kopíruje graf, Ctrl+S ho uloží, Ctrl+P vytiskne."));
 
   OnEvent(Button1, &PushButton::clicked, this, [this] { Button1Click(); });
@@ -165,6 +166,14 @@ void TForm1::ExplorePicture() {
   if (!explorer_->Start()) QApplication::beep();
 }
 
+const SoundPlayer& TForm1::Sound() const {
+  return explorer_->Sound();
+}
+
+void TForm1::PlayGraph() {
+  if (!explorer_->PlayGraph()) QApplication::beep();
+}
+
 void TForm1::SavePicture() {
   if (!obrazek->ShowsDrawing()) return QApplication::beep();
   PictureSaveDialog dialog(this);
@@ -179,26 +188,32 @@ void TForm1::SavePicture() {
     ShowMessage(Translated("Graf se nepodařilo uložit do souboru %1: %2.").arg(path, *reason));
 }
 
-// The print dialog offers the desktop's printers and a print to a PDF file.
+// The print module is loaded only now, at the first print, and its dialog offers the
+// desktop's printers and a print to a PDF file.
 void TForm1::PrintPicture() {
   if (!obrazek->ShowsDrawing()) return QApplication::beep();
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(Translated("graf"));
-  QPrintDialog dialog(&printer, this);
-  AcceptSpecialFilesUnopened(dialog);
-  const bool chosen = dialog.exec() == QDialog::Accepted;
-  activateWindow();
-  if (chosen) PrintTo(printer);
+  const PrintEntries* module = PrintModule();
+  if (module == nullptr) return ReportPrint({PrintModuleMissing(), QString()});
+  if (const auto printed =
+          module->throughDialog(*this, Translated("graf"), PrintedGraphs(*session_)))
+    ReportPrint(*printed);
 }
 
 void TForm1::PrintTo(QPrinter& printer) {
-  const std::optional<QString> reason = PrintGraphs(*session_, printer);
-  if (!reason) return;
-  const QString file = printer.outputFileName();
-  ShowMessage(
-      file.isEmpty()
-          ? Translated("Graf se nepodařilo vytisknout.")
-          : Translated("Graf se nepodařilo vytisknout do souboru %1: %2.").arg(file, *reason));
+  ReportPrint(PrintGraphs(*session_, printer));
+}
+
+void TForm1::ReportPrint(const PrintOutcome& outcome) {
+  if (!outcome.failure) return;
+  const QString& reason = *outcome.failure;
+  if (!outcome.file.isEmpty()) {
+    ShowMessage(
+        Translated("Graf se nepodařilo vytisknout do souboru %1: %2.").arg(outcome.file, reason));
+  } else if (!reason.isEmpty()) {
+    ShowMessage(Translated("Graf se nepodařilo vytisknout: %1.").arg(reason));
+  } else {
+    ShowMessage(Translated("Graf se nepodařilo vytisknout."));
+  }
 }
 
 // The tables are computed whole before the window opens, so a fault shows no half table.

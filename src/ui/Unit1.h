@@ -15,6 +15,7 @@
 #include "platform/widgets/push_button.h"
 #include "platform/widgets/text_field.h"
 #include "ui/picture_saver.h"
+#include "ui/print/print_job.h"
 
 class QMenuBar;
 class QPrinter;
@@ -23,6 +24,7 @@ class QSessionManager;
 namespace grafolin {
 
 class PictureExplorer;
+class SoundPlayer;
 class TForm2;
 class ValueTableWindow;
 
@@ -74,6 +76,8 @@ class TForm1 : public Form {
   void PrintTo(QPrinter& printer);
   // The table of values' window, once it has been asked for.
   ValueTableWindow* ValueTables() const { return valueTables_.get(); }
+  // Where the sound the picture plays has got.
+  const SoundPlayer& Sound() const;
 
  protected:
   bool FormCloseQuery() override;
@@ -92,8 +96,13 @@ class TForm1 : public Form {
   void SavePicture();
   // F2: explore mode, the picture's values read at a marker moved by keys or the pointer.
   void ExplorePicture();
+  // The last graph drawn as sound, or in explore mode the explored one from the marker.
+  void PlayGraph();
   // Ctrl+P: the graphs since the last Clear on the printer chosen in the print dialog.
   void PrintPicture();
+  // A print that went wrong says so in a message box, with the file printed to where there was
+  // one, and why where it is known.
+  void ReportPrint(const PrintOutcome& outcome);
   // The graphs' tables of values in their window; a fault is thrown on, and no window opens.
   void ShowValueTables();
   void OnSessionEnd(QSessionManager& manager);

@@ -8,10 +8,22 @@
 #include <algorithm>
 
 #include "core/explore_point.h"
+#include "core/graph_values.h"
+#include "platform/extended/float_fault.h"
 #include "platform/widgets/accessibility.h"
+#include "platform/widgets/application.h"
 #include "platform/widgets/qt_bridge.h"
 
 namespace grafolin {
+namespace {
+
+// H plays and Space silences, without Ctrl, Alt or Meta, which leave the keys to the window.
+bool IsSoundKey(const QKeyEvent& key) {
+  return (key.key() == Qt::Key_H || key.key() == Qt::Key_Space) &&
+         !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+}  // namespace
 
 PictureExplorer::PictureExplorer(QWidget& window, PictureView& picture, const GraphSession& session)
     : QObject(&window), window_(window), picture_(picture), session_(session) {
@@ -31,7 +43,32 @@ bool PictureExplorer::Start() {
   }
   graph_ = session_.Inputs().size() - 1;
   column_ = LastColumn();
-  ShowPoint();
+  ShowPoint(false);
+  return true;
+}
+
+bool PictureExplorer::PlayGraph() {
+  if (!picture_.ShowsDrawing() || session_.Inputs().empty()) return false;
+  if (!active_) {
+    Application::Dispatch([this] { sound_.PlayGraph(session_.Inputs().back()); });
+    return true;
+  }
+  const GraphInput& g = session_.Inputs().at(graph_);
+  std::optional<Extended> from;
+  try {
+    from = PointAtColumn(g, picture_.Picture().Width(), column_).x;
+  } catch (const FloatFault&) {
+    // The curve faults here; played whole, it is reported as the Draw reports it.
+  }
+  awaitingBox_ = true;
+  Application::Dispatch([&] { sound_.PlayGraph(g, from); });
+  awaitingBox_ = false;
+  // Back from a box, as after a save's dialog, with or without a desktop that would hand the
+  // focus back.
+  if (active_ && QApplication::focusWidget() != &picture_) {
+    window_.activateWindow();
+    picture_.setFocus(Qt::OtherFocusReason);
+  }
   return true;
 }
 
@@ -48,7 +85,7 @@ bool PictureExplorer::eventFilter(QObject* watched, QEvent* event) {
       if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Left ||
           key->key() == Qt::Key_Right || key->key() == Qt::Key_Up || key->key() == Qt::Key_Down ||
           key->key() == Qt::Key_Home || key->key() == Qt::Key_End || key->key() == Qt::Key_PageUp ||
-          key->key() == Qt::Key_PageDown) {
+          key->key() == Qt::Key_PageDown || IsSoundKey(*key)) {
         event->accept();
         return true;
       }
@@ -56,6 +93,14 @@ bool PictureExplorer::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
+      if (IsSoundKey(*key)) {
+        if (key->key() == Qt::Key_H) {
+          PlayGraph();
+        } else {
+          sound_.Stop();
+        }
+        return true;
+      }
       return TakeKey(key->key(), key->modifiers());
     }
     case QEvent::MouseButtonPress:
@@ -67,8 +112,9 @@ bool PictureExplorer::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::FocusOut: {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      // A popup, the picture's own menu among them, gives the focus back to the picture.
-      if (reason == Qt::PopupFocusReason) return false;
+      // A popup, the picture's own menu among them, gives the focus back to the picture, and
+      // explore mode waits through a box about its sound.
+      if (reason == Qt::PopupFocusReason || awaitingBox_) return false;
       // Gone to another window (a dialog, another program), the focus comes back to the window
       // where it was before exploring: the picture, disabled again, cannot take it back.
       Leave(reason == Qt::ActiveWindowFocusReason);
@@ -127,13 +173,13 @@ void PictureExplorer::MoveTo(int column) {
   const int kept = std::clamp(column, 0, LastColumn());
   if (kept == column_) return QApplication::beep();
   column_ = kept;
-  ShowPoint();
+  ShowPoint(true);
 }
 
 void PictureExplorer::ToGraph(std::size_t graph) {
   if (graph == graph_) return QApplication::beep();
   graph_ = graph;
-  ShowPoint();
+  ShowPoint(true);
 }
 
 int PictureExplorer::TickColumnBeside(int column, int direction) const {
@@ -141,18 +187,31 @@ int PictureExplorer::TickColumnBeside(int column, int direction) const {
                                     column, direction);
 }
 
-void PictureExplorer::ShowPoint() {
+void PictureExplorer::ShowPoint(bool sounded) {
   if (graph_ >= session_.Inputs().size()) return Leave(true);
   column_ = std::clamp(column_, 0, LastColumn());
-  ExplorePoint point = ExplorePointAt(session_.Inputs()[graph_], picture_.Picture(), column_);
+  const GraphInput& g = session_.Inputs()[graph_];
+  ExplorePoint point = ExplorePointAt(g, picture_.Picture(), column_);
+  if (sounded) SoundTone(g);
   PictureView::Marker marker{column_, point.row, ToQString(point.readout)};
   Announce(window_, marker.readout);
   picture_.ShowMarker(std::move(marker));
 }
 
+// A column without a point, where a fault cut the graph short, is silent: its readout is the
+// fault.
+void PictureExplorer::SoundTone(const GraphInput& g) {
+  try {
+    sound_.PlayTone(g, PointAtColumn(g, picture_.Picture().Width(), column_));
+  } catch (const FloatFault&) {
+    sound_.Stop();
+  }
+}
+
 void PictureExplorer::Leave(bool giveFocusBack) {
   if (!active_) return;
   active_ = false;
+  sound_.Stop();
   picture_.ShowMarker(std::nullopt);
   picture_.setAccessibleName(ownName_);
   if (giveFocusBack && returnFocus_) returnFocus_->setFocus(Qt::OtherFocusReason);

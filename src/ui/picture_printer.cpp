@@ -5,12 +5,12 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <cmath>
 
 #include "platform/files/output_file.h"
 #include "platform/raster/picture_density.h"
 #include "platform/widgets/qt_bridge.h"
+#include "ui/print_module.h"
 #include "ui/vector_painter.h"
 #include "ui/write_failure_text.h"
 #include "writers/graph_document.h"
@@ -50,13 +50,14 @@ PlaceOnSheet Place(const QPageLayout& layout, int resolution, std::size_t captio
   return place;
 }
 
-// On a device whose painter starts at the corner of the printable area of `layout`.
-bool PaintPage(const GraphSession& shown, QPaintDevice& device, const QPageLayout& layout,
-               int resolution) {
+}  // namespace
+
+bool PrintedGraphs::PaintPage(QPaintDevice& device, const QPageLayout& layout,
+                              int resolution) const {
   const double dots = DotsPerPixel(resolution);
   PrinterRecorder vectors(kDesignedPictureWidth, kDesignedPictureHeight, resolution);
   GraphDocument document(kDesignedPictureWidth, kDesignedPictureHeight, 1, &vectors);
-  document.DrawAgain(shown);
+  document.DrawAgain(shown_);
 
   QPainter painter;
   if (!painter.begin(&device)) return false;
@@ -70,34 +71,33 @@ bool PaintPage(const GraphSession& shown, QPaintDevice& device, const QPageLayou
 
 // Qt's PDF printer writes into the named file as it goes; the page is made whole in memory
 // instead and saved as the window's Save saves (see PictureSaver::SaveTo).
-std::optional<QString> PrintToPdfFile(const GraphSession& shown, const QPrinter& printer) {
+std::optional<QString> PrintedGraphs::WritePdfFile(const QPageLayout& layout, int resolution,
+                                                   const QString& title, const QString& creator,
+                                                   const QString& file) const {
   QBuffer pdf;
   pdf.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&pdf);
-    writer.setPageLayout(printer.pageLayout());
-    writer.setResolution(printer.resolution());
-    writer.setTitle(printer.docName());
-    writer.setCreator(printer.creator());
-    if (!PaintPage(shown, writer, printer.pageLayout(), printer.resolution()))
+    writer.setPageLayout(layout);
+    writer.setResolution(resolution);
+    writer.setTitle(title);
+    writer.setCreator(creator);
+    if (!PaintPage(writer, layout, resolution))
       return WriteFailureText({WriteFailure::Cause::kWriter});
   }
   const QByteArray& bytes = pdf.data();
   const auto failure = WriteOutputFile(
-      ToUtf8(printer.outputFileName()),
+      ToUtf8(file),
       [&](std::ostream& out) { return static_cast<bool>(out.write(bytes.data(), bytes.size())); },
       WithoutReader::kFail);
   if (failure) return WriteFailureText(*failure);
   return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<QString> PrintGraphs(const GraphSession& shown, QPrinter& printer) {
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-    return PrintToPdfFile(shown, printer);
-  if (PaintPage(shown, printer, printer.pageLayout(), printer.resolution())) return std::nullopt;
-  return QString();
+PrintOutcome PrintGraphs(const GraphSession& shown, QPrinter& printer) {
+  const PrintEntries* module = PrintModule();
+  if (module == nullptr) return {PrintModuleMissing(), QString()};
+  return module->onPrinter(printer, PrintedGraphs(shown));
 }
 
 QRectF PictureOnPaper(const QPageLayout& layout, int resolution, std::size_t captionLines) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/graph_session.h"
+#include "ui/print/print_job.h"
 
 class QPageLayout;
 class QPrinter;
@@ -21,9 +22,23 @@ namespace grafolin {
 // text in DejaVu Sans, so a print to a PDF file keeps them as text.
 //
 // A print to a PDF file is written as the window saves (WriteOutputFile): a file there is
-// replaced only once the new one is whole. Nothing when printed, else why not (empty where a
-// printer gives no reason).
-std::optional<QString> PrintGraphs(const GraphSession& shown, QPrinter& printer);
+// replaced only once the new one is whole.
+class PrintedGraphs final : public PrintJob {
+ public:
+  explicit PrintedGraphs(const GraphSession& shown) : shown_(shown) {}
+
+  bool PaintPage(QPaintDevice& device, const QPageLayout& layout, int resolution) const override;
+  std::optional<QString> WritePdfFile(const QPageLayout& layout, int resolution,
+                                      const QString& title, const QString& creator,
+                                      const QString& file) const override;
+
+ private:
+  const GraphSession& shown_;
+};
+
+// The graphs on a printer already set up, through the print module; where the module cannot
+// be loaded, the failure says so.
+PrintOutcome PrintGraphs(const GraphSession& shown, QPrinter& printer);
 
 // Where the picture lies on the page of a printer with this layout and resolution, for that
 // many caption lines: in the printer's dots from the paper's top left corner.

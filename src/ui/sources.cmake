@@ -4,12 +4,13 @@ set(GRAFOLIN_UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Unit1.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Unit2.cpp
   ${CMAKE_CURRENT_LIST_DIR}/form_builder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/graph_player.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_explorer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_menu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_printer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_save_dialog.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/print_dialog_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_saver.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/print_module.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screen_writers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/value_table_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/vector_painter.cpp

@@ -15,7 +15,7 @@ void ProgramTest::TearDown() {
 bool ProgramTest::StartProgram(QProcessEnvironment environment, const QStringList& arguments) {
   environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
   program_.setProcessEnvironment(environment);
-  program_.start(QStringLiteral(GRAFOLIN_PATH), arguments);
+  program_.start(programPath_, arguments);
   return program_.waitForStarted(10000);
 }
 

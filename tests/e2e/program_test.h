@@ -42,6 +42,8 @@ class ProgramTest : public testing::Test {
 
   // How long apart xdotool sends the keys; a compositor in between may need longer.
   int keyDelayMs_ = 30;
+  // The program StartProgram starts: the build's, or a copy of it elsewhere.
+  QString programPath_ = QStringLiteral(GRAFOLIN_PATH);
   QProcess program_;
 };
 

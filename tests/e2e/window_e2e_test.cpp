@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QPoint>
 #include <QTemporaryDir>
 #include <optional>
@@ -189,6 +190,43 @@ TEST_F(WindowEndToEndTest, MenuItemLetsGoWhileTheAboutWindowIsOpen) {
     Keys({"Tab", "Return"});
     ASSERT_TRUE(WaitForWindows("^O programu$", 0).isEmpty()) << "the About window did not close";
   }
+}
+
+// Qt Print Support, which the first paint does not need, is loaded at the first print, whose
+// dialog it then shows.
+TEST_F(WindowEndToEndTest, PrintSupportIsLoadedAtTheFirstPrint) {
+  ASSERT_FALSE(StartWindow({"2", "1", "-3", "3"}).isEmpty()) << "no window appeared";
+  const auto printSupportLoaded = [&] {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program_.processId()));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport.so");
+  };
+  EXPECT_FALSE(printSupportLoaded()) << "loaded before the first print";
+  Keys({"ctrl+p"});
+  const QStringList dialogs = WaitForWindows("^Tisk$", 1);
+  ASSERT_EQ(dialogs.size(), 1) << "the print dialog did not open";
+  EXPECT_TRUE(printSupportLoaded());
+  ASSERT_TRUE(WaitForFocus(dialogs.front())) << "the print dialog has no keyboard";
+  Keys({"Escape"});
+  EXPECT_TRUE(WaitForWindows("^Tisk$", 0).isEmpty()) << "the print dialog did not close";
+}
+
+// A program whose print module is missing (a copy of it with none beside it) says so in a box
+// at Ctrl+P, and goes on.
+TEST_F(WindowEndToEndTest, APrintWithoutItsModuleSaysSo) {
+  QTemporaryDir folder;
+  programPath_ = folder.filePath(QStringLiteral("grafolin"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(GRAFOLIN_PATH), programPath_));
+  ASSERT_FALSE(StartWindow({"2", "1", "-3", "3"}).isEmpty()) << "no window appeared";
+  Keys({"ctrl+p"});
+  // The box is titled after the program's file, "grafolin", which xdotool's search, ignoring
+  // case, finds beside the window.
+  const QStringList windows = WaitForWindows("^Grafolin$", 2);
+  ASSERT_EQ(windows.size(), 2) << "no box";
+  EXPECT_TRUE(Windows("^Tisk$").isEmpty());
+  ASSERT_TRUE(WaitForFocus(windows.back())) << "the box has no keyboard";
+  Keys({"Return"});
+  EXPECT_EQ(WaitForWindows("^Grafolin$", 1).size(), 1) << "the box did not close";
+  EXPECT_EQ(program_.state(), QProcess::Running);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ if (!siteDir || !renderer || !existsSync(join(siteDir, 'grafolin.js'))) {
 // The core's module as the page's script carries it, started with the imports the page gives.
 function startCore() {
   const script = readFileSync(join(siteDir, 'grafolin.js'), 'utf8');
-  const base64 = script.match(/GRAFOLIN_CORE_WASM = '([^']*)'/)[1];
+  const digits = script.match(/GRAFOLIN_CORE_WASM = '([^']*)'/)[1];
   let memory = null;
   const imports = {
     env: {
@@ -38,7 +38,7 @@ function startCore() {
       },
     },
   };
-  const module = new WebAssembly.Module(Buffer.from(base64, 'base64'));
+  const module = new WebAssembly.Module(Buffer.from(digits, 'hex'));
   const {exports} = new WebAssembly.Instance(module, imports);
   memory = exports.memory;
   exports._initialize();

@@ -316,17 +316,17 @@ describe('the windows', () => {
 describe('the picture', () => {
   test(
       'Draw with the starting fields is the renderer\'s picture, pixel for pixel, also in a ' +
-          'browser that decodes the core\'s base64 the long way',
+          'browser that decodes the core\'s hexadecimal digits the long way',
       async () => {
         for (const longWay of [false, true]) {
           const {page, errors} = await openPage(browser);
-          if (longWay) await page.evaluateOnNewDocument(() => delete Uint8Array.fromBase64);
+          if (longWay) await page.evaluateOnNewDocument(() => delete Uint8Array.fromHex);
           await loadPage(page, site.url);
           assert.deepEqual(await fieldTexts(page), START);
           await page.click('#Button1');
           assertSamePicture(
               await canvasPicture(page), renderedPicture(renderer, [Object.values(START)]),
-              `first graph${longWay ? ', base64 decoded the long way' : ''}`);
+              `first graph${longWay ? ', hexadecimal decoded the long way' : ''}`);
           assert.equal(await pictureHidden(page), false);
           assert.equal(await openDialogId(page), null);
           assert.deepEqual(errors, []);

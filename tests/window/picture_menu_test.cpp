@@ -73,7 +73,7 @@ class MainWindowPictureMenuTest : public testing::Test {
 const std::vector<std::pair<QString, QString>> kPictureItems = {
     {QString::fromUtf8("Kopírovat"), "Ctrl+C"}, {QString::fromUtf8("Uložit…"), "Ctrl+S"},
     {QString::fromUtf8("Tisk…"), "Ctrl+P"},     {QString::fromUtf8("Prozkoumat graf"), "F2"},
-    {QString::fromUtf8("Tabulka hodnot"), ""},
+    {QString::fromUtf8("Přehrát graf"), ""},    {QString::fromUtf8("Tabulka hodnot"), ""},
 };
 
 TEST_F(MainWindowPictureMenuTest, RightClickOverThePictureListsCopySaveAndPrintWithTheirKeys) {

@@ -7,12 +7,17 @@ import {DRAW_OUTCOMES, FIELD_CONTROLS} from './page_rules.js';
 // the four field texts in, and the outcome of each Draw out. The fields are in the core's
 // order, FIELD_CONTROLS's (n, a, Xmin, Xmax); the outcomes are named by DRAW_OUTCOMES.
 
-// The module's bytes; browsers without Uint8Array.fromBase64 decode them the long way.
+// The module's bytes from its lower-case hexadecimal digits; browsers without
+// Uint8Array.fromHex decode them the long way, a digit's value from its character code ('0' to
+// '9' are 0x30 to 0x39, 'a' to 'f' 0x61 to 0x66).
 function coreModuleBytes() {
-  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(GRAFOLIN_CORE_WASM);
-  const text = atob(GRAFOLIN_CORE_WASM);
-  const bytes = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+  if (Uint8Array.fromHex) return Uint8Array.fromHex(GRAFOLIN_CORE_WASM);
+  const digit = (at) => {
+    const code = GRAFOLIN_CORE_WASM.charCodeAt(at);
+    return (code & 0xf) + (code >> 6) * 9;
+  };
+  const bytes = new Uint8Array(GRAFOLIN_CORE_WASM.length / 2);
+  for (let i = 0; i < bytes.length; ++i) bytes[i] = (digit(2 * i) << 4) | digit(2 * i + 1);
   return bytes;
 }
 

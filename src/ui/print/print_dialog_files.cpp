@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/print_dialog_files.h"
+#include "ui/print/print_dialog_files.h"
 
 #include <sys/stat.h>
 
