@@ -5,7 +5,7 @@
 # warm-up runs, beside the limit no renderer can beat, copying the finished PNG with cp; then
 # the two files' sizes, the renderer's page faults beside those of its --help, and its peak
 # memory, at --scale 3 too, above that of --help.
-# Targets: the renderer at least 4 times as fast as gnuplot and within 2 times the copy, at most
+# Targets: the renderer at least 4 times as fast as gnuplot and within 1.4 times the copy, at most
 # 100 page faults more than --help, its PNG no larger than gnuplot's, and at most about 7.3 MB
 # resident (a third of the 22 MB it took on Qt).
 # Usage: bench/render_vs_gnuplot.sh [BUILD_DIR] [RUNS]   (defaults: build, 50)
@@ -26,7 +26,7 @@ hyperfine --shell=none --warmup 5 --runs "$runs" --export-csv times.csv \
 awk -F, 'NR == 2 { ours = $4 } NR == 3 { theirs = $4 } NR == 4 { limit = $4 }
   END { printf "median: grafolin-render %.2f ms, gnuplot %.2f ms: %.1f times as fast (target 4)\n",
         ours * 1000, theirs * 1000, theirs / ours
-        printf "median: cp of the PNG %.2f ms: grafolin-render takes %.2f times the limit (target 2.0)\n",
+        printf "median: cp of the PNG %.2f ms: grafolin-render takes %.2f times the limit (target 1.4)\n",
         limit * 1000, ours / limit }' times.csv
 printf 'PNG size: grafolin-render %d bytes, gnuplot %d bytes\n' \
   "$(stat -c %s grafolin.png)" "$(stat -c %s gnuplot.png)"

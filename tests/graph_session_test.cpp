@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/graph_session.h"
+#include "platform/catalogue/catalogue.h"
 #include "platform/number_text/decimal_separator.h"
 #include "platform/raster/picture_density.h"
 
@@ -83,6 +85,37 @@ TEST(GraphSessionTest, DrawnAgainShowsWhatASessionOfThatSizeShows) {
     for (int y = 0; y < 200; ++y)
       for (int x = 0; x < 300; ++x) ASSERT_EQ(a.Pixel(x, y), b.Pixel(x, y)) << x << "," << y;
   }
+}
+
+int lookUps = 0;
+const char* CountingCatalogue(const char* text) {
+  ++lookUps;
+  return text;
+}
+
+// A session words its caption and description only when asked, so a face that never shows
+// them (the renderer writing a PNG) looks up no text; their numbers are written as they were
+// drawn, with the decimal separator of the Draw.
+TEST(GraphSessionTest, WordsItsCaptionOnlyWhenAskedWithTheNumbersAsDrawn) {
+  SetTranslator(CountingCatalogue);
+  lookUps = 0;
+  SetDecimalSeparator(",");
+  GraphSession session(Picture(kDesignedPictureWidth, kDesignedPictureHeight));
+  session.Draw({"2", "1.5", "-3", "3"});
+  session.Draw({"3", "0.5", "-2", "2"});
+  session.Draw({"2", "0", "-3", "3"});  // rejected: "Chybně zadaný údaj a" is looked up
+  EXPECT_EQ(lookUps, 1);
+  SetDecimalSeparator(".");
+  const std::vector<std::string> caption(session.CaptionLines().begin(),
+                                         session.CaptionLines().end());
+  EXPECT_EQ(caption, (std::vector<std::string>{
+                         "Graf 1: y = a·x^n, n = 2, a = 1,5; x od -3 do 3, y od -13,5 do 13,5.",
+                         "Graf 2: y = a·x^n, n = 3, a = 0,5; x od -2 do 2, y od -4 do 4."}));
+  EXPECT_EQ(session.Description(),
+            "Poslední graf: y = a·x^n, n = 3, a = 0,5; x od -2 do 2, y od -4 do 4.");
+  session.Clear();
+  EXPECT_TRUE(session.CaptionLines().empty());
+  SetTranslator(nullptr);
 }
 
 }  // namespace

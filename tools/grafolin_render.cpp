@@ -40,10 +40,13 @@ std::ostream& Err() {
 }
 
 std::string Reason() {
-  return errno != 0 ? SystemReason(errno) : Tr("write error");
+  const int error = errno;
+  OpenGettextCatalogueIfNotOpen();
+  return error != 0 ? SystemReason(error) : Tr("write error");
 }
 
 std::string Reason(const WriteFailure& failure) {
+  OpenGettextCatalogueIfNotOpen();
   switch (failure.cause) {
     case WriteFailure::Cause::kSystem:
       return SystemReason(failure.error);
@@ -100,12 +103,15 @@ std::optional<int> DrawGroups(const RenderOptions& options, GraphDocument& docum
   return std::nullopt;
 }
 
-// A fault leaves the picture written as it stood.
+// A fault leaves the picture written as it stood. Only a page has a caption, whose words are
+// looked up when asked for: a picture without one needs no catalogue.
 int DrawAndWrite(const RenderOptions& options, const PictureWriter& writer,
                  GraphDocument& document) {
   const auto write = [&] {
     return WriteOutput(options, [&](std::ostream& out) {
-      return writer.Write(document.Raster(), document.Caption(), out);
+      const std::span<const std::string> caption =
+          options.format->pageDocument ? document.Caption() : std::span<const std::string>();
+      return writer.Write(document.Raster(), caption, out);
     });
   };
   const std::optional<int> stopped = DrawGroups(options, document);
@@ -190,7 +196,7 @@ int main(int argc, char** argv) {
   // Past a file size limit (ulimit -f) a write then fails and is reported like a full disk,
   // with the new file removed, instead of the signal ending the program with it left behind.
   std::signal(SIGXFSZ, SIG_IGN);
-  OpenGettextCatalogue();
+  OpenGettextCatalogueWhenFirstNeeded();
   const auto parsed = ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (const auto* error = std::get_if<UsageError>(&parsed)) {
     // The whole usage would bury the line that says what was wrong.

@@ -10,8 +10,7 @@ DrawOutcome GraphSession::Draw(const FieldTexts& texts) {
   if (const GraphDrawn* graph = GraphOf(outcome)) {
     graphs_.push_back(texts);
     inputs_.push_back(graph->input);
-    caption_.push_back(CaptionLine(graphs_.size(), *graph));
-    lastDescription_ = DescribeGraph(*graph);
+    numbers_.push_back(NumbersOf(*graph));
   }
   return outcome;
 }
@@ -25,12 +24,19 @@ void GraphSession::Clear() {
   fontColorWhenCleared_ = picture_.GetCanvas().FontColor();
   graphs_.clear();
   inputs_.clear();
+  numbers_.clear();
   caption_.clear();
-  lastDescription_.reset();
+}
+
+std::span<const std::string> GraphSession::CaptionLines() const {
+  for (std::size_t line = caption_.size(); line < numbers_.size(); ++line)
+    caption_.push_back(CaptionLine(line + 1, numbers_[line]));
+  return caption_;
 }
 
 std::string GraphSession::Description() const {
-  return lastDescription_ ? *lastDescription_ : std::string(Tr(kEmptyPictureDescription));
+  return numbers_.empty() ? std::string(Tr(kEmptyPictureDescription))
+                          : DescribeGraph(numbers_.back());
 }
 
 // A picture never cleared makes its raster at its first Draw, as the old one did; one cleared

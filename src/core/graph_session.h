@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/graph_commands.h"
+#include "core/graph_description.h"
 #include "platform/raster/picture.h"
 
 namespace grafolin {
@@ -44,18 +45,20 @@ class GraphSession {
   const std::vector<FieldTexts>& Graphs() const { return graphs_; }
   // The checked input each of them was drawn from, for reading values off them.
   const std::vector<GraphInput>& Inputs() const { return inputs_; }
-  // A line a graph, in the words of its description: "Graf 1: y = a·x^n, n = 2, ...".
-  std::span<const std::string> CaptionLines() const { return caption_; }
-  // What the last Draw that drew added, or that nothing is drawn (UTF-8, in the catalogue's
-  // language at the time of asking for the empty picture's words).
+  // A line a graph, in the words of its description: "Graf 1: y = a·x^n, n = 2, ...". Both are
+  // worded when first asked for, in the catalogue's language then, with the numbers as they
+  // were drawn: a face that never asks (the renderer writing a PNG) looks no text up.
+  std::span<const std::string> CaptionLines() const;
+  // What the last Draw that drew added, or that nothing is drawn (UTF-8).
   std::string Description() const;
 
  private:
   Picture picture_;
   std::vector<FieldTexts> graphs_;
   std::vector<GraphInput> inputs_;
-  std::vector<std::string> caption_;
-  std::optional<std::string> lastDescription_;
+  std::vector<GraphNumbers> numbers_;
+  // The caption's lines worded so far.
+  mutable std::vector<std::string> caption_;
   // The labels' colour when the picture was last whitened, none before its first Clear.
   std::optional<Color> fontColorWhenCleared_;
 };

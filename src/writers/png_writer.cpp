@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -21,11 +22,16 @@ namespace {
 constexpr int kFilter = PNG_FILTER_UP;
 constexpr int kCompressionLevel = 1;
 constexpr int kStrategy = Z_RLE;
-// Runs repeat the byte before them, so zlib's smallest window (512 bytes) finds every one; at
-// its fourth memory level its tables are 1/16 of the default's, which zlib otherwise clears
-// and fills on every run (about 27 pages of memory a run, a tenth of the renderer's), and
-// the blocks it cuts make the file 2376 bytes.
-constexpr int kWindowBits = 9;
+// Runs repeat the byte before them, so every match zlib finds lies one byte back whatever its
+// window: the stream is the same at any window, and its reader needs no more than zlib's
+// smallest (512 bytes), which the file's zlib header names. zlib works in a 4 KB one, as at
+// the smallest it moves its tables along every 512 bytes, which took 0.07 of its 0.19 ms on
+// the default graph; the header it writes names the smallest again as it goes out
+// (NameDeclaredWindow). At its fourth memory level its tables are 1/16 of the default's,
+// which zlib otherwise clears and fills on every run (about 27 pages of memory a run, a tenth
+// of the renderer's), and the blocks it cuts make the file 2376 bytes.
+constexpr int kDeclaredWindowBits = 9;
+constexpr int kWorkingWindowBits = 12;
 constexpr int kMemoryLevel = 4;
 
 // A graph is mostly long runs of white, so rows are looked at in blocks of pixels, and a block
@@ -63,13 +69,17 @@ bool BlockIsOneValue(const Pixel* from, Pixel value) {
 }
 
 // The raster's pixel values in order of first appearance, or nothing when there are more than
-// 256: the PNG's palette, in the order the file had when the raster held colours.
+// 256: the PNG's palette, in the order the file had when the raster held colours. Indices
+// can take no more values than the canvas's palette has colours, so the look stops once it
+// has met them all, most often within the first rows.
 template <typename Pixel>
 std::optional<std::vector<Pixel>> FewValues(const Raster<Pixel>& raster) {
+  std::size_t most = Palette::kLimit + 1;
+  if constexpr (sizeof(Pixel) == 1) most = raster.canvas.Colors().Colors().size();
   std::vector<Pixel> values;
   Pixel last = raster.pixels[0];
   values.push_back(last);
-  for (int y = 0; y < raster.height; ++y) {
+  for (int y = 0; y < raster.height && values.size() < most; ++y) {
     const Pixel* row = raster.Row(y);
     const Pixel* end = row + raster.width;
     for (const Pixel* block = row; block < end; block += kBlock) {
@@ -79,7 +89,7 @@ std::optional<std::vector<Pixel>> FewValues(const Raster<Pixel>& raster) {
         if (*pixel == last) continue;
         last = *pixel;
         if (std::find(values.begin(), values.end(), last) != values.end()) continue;
-        if (values.size() == 256) return std::nullopt;
+        if (values.size() == Palette::kLimit) return std::nullopt;
         values.push_back(last);
       }
     }
@@ -169,14 +179,40 @@ class RowPacker {
   std::vector<png_byte> row_;
 };
 
+// Where libpng's bytes go, and whether the data written next is the first IDAT chunk's,
+// which opens with the zlib header.
+struct PngOutput {
+  std::ostream& out;
+  bool idatSeen = false;
+  bool zlibHeaderNext = false;
+};
+
+// The zlib header (RFC 1950) naming the declared window where it names a larger one (the
+// working window, or the smaller one libpng picks for a small picture), its check bits made
+// again. libpng runs a chunk's CRC over its data after its write function has had it, so that
+// the function may change it, as libpng's own optimize_cmf does.
+void NameDeclaredWindow(png_bytep header) {
+  constexpr unsigned kDeflate = 8;
+  constexpr unsigned kDeclared = kDeclaredWindowBits - 8;
+  if ((header[0] & 0x0Fu) != kDeflate || header[0] >> 4 <= kDeclared) return;
+  header[0] = static_cast<png_byte>(kDeflate | kDeclared << 4);
+  const unsigned levelAndDictionary = header[1] & 0xE0u;
+  header[1] =
+      static_cast<png_byte>(levelAndDictionary + 31 - (header[0] * 256u + levelAndDictionary) % 31);
+}
+
 void WriteToStream(png_structp png, png_bytep data, png_size_t length) {
-  auto* out = static_cast<std::ostream*>(png_get_io_ptr(png));
-  if (!out->write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(length)))
+  auto& output = *static_cast<PngOutput*>(png_get_io_ptr(png));
+  if (output.zlibHeaderNext && length >= 2) NameDeclaredWindow(data);
+  // libpng writes a chunk's length and name in one piece and its data in the next.
+  output.zlibHeaderNext = !output.idatSeen && length == 8 && std::memcmp(data + 4, "IDAT", 4) == 0;
+  output.idatSeen = output.idatSeen || output.zlibHeaderNext;
+  if (!output.out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(length)))
     png_error(png, "write failed");
 }
 
 void FlushStream(png_structp png) {
-  static_cast<std::ostream*>(png_get_io_ptr(png))->flush();
+  static_cast<PngOutput*>(png_get_io_ptr(png))->out.flush();
 }
 
 // libpng reports its errors by jumping back to the setjmp in WriteImage; they reach the caller
@@ -198,7 +234,7 @@ bool WriteImage(png_structp png, png_infop info, RowPacker<Pixel>& rows, int wid
   png_set_filter(png, PNG_FILTER_TYPE_BASE, kFilter);
   png_set_compression_level(png, kCompressionLevel);
   png_set_compression_strategy(png, kStrategy);
-  png_set_compression_window_bits(png, kWindowBits);
+  png_set_compression_window_bits(png, kWorkingWindowBits);
   png_set_compression_mem_level(png, kMemoryLevel);
   png_write_info(png, info);
   for (int y = 0; y < height; ++y) png_write_row(png, rows.Pack(y));
@@ -214,9 +250,10 @@ bool WriteRaster(const Raster<Pixel>& raster, std::ostream& out) {
       png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpBack, IgnoreWarning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
+  PngOutput output{out};
   bool written = false;
   if (info != nullptr) {
-    png_set_write_fn(png, &out, WriteToStream, FlushStream);
+    png_set_write_fn(png, &output, WriteToStream, FlushStream);
     written = WriteImage(png, info, rows, raster.width, raster.height, palette);
   }
   png_destroy_write_struct(&png, &info);

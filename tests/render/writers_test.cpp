@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -36,6 +39,74 @@ TEST(PngWriterTest, KeepsEveryPixelAtEachColourCount) {
     EXPECT_EQ(read->indexed, colors <= 256);
     ASSERT_EQ(read->width, 37);
     ASSERT_EQ(read->height, 19);
+    EXPECT_TRUE(std::equal(read->pixels.begin(), read->pixels.end(), canvas.Pixels()));
+  }
+}
+
+// The writer stops looking for colours once it has met every one the canvas's palette holds:
+// a colour first met in the last row must still be in the file's palette, and one drawn but
+// covered again leaves the look to go on to the end.
+TEST(PngWriterTest, KeepsAColourFirstMetInTheLastRow) {
+  for (const bool coveredColour : {false, true}) {
+    SCOPED_TRACE(coveredColour);
+    Canvas canvas(40, 9, kBlack);
+    if (coveredColour) {
+      canvas.SetBrushColor(RgbColor(0, 0, 255));
+      canvas.FillRect(10, 2, 30, 5);
+      canvas.SetBrushColor(kWhite);
+      canvas.FillRect(10, 2, 30, 5);
+    }
+    canvas.SetBrushColor(RgbColor(255, 0, 0));
+    canvas.FillRect(0, 0, 40, 1);
+    canvas.SetBrushColor(RgbColor(0, 128, 0));
+    canvas.FillRect(39, 8, 40, 9);
+    std::ostringstream out;
+    ASSERT_TRUE(WritePng(canvas, out));
+    const auto read = ReadPng(out.str());
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->indexed);
+    EXPECT_TRUE(std::equal(read->pixels.begin(), read->pixels.end(), canvas.Pixels()));
+  }
+}
+
+// zlib compresses in a larger window than the file names: whatever the picture's size (libpng
+// picks a smaller window for a small one, and a large one's stream spans several IDAT chunks),
+// the zlib header names 512 bytes at most, with valid check bits, and every chunk's CRC still
+// matches its bytes.
+TEST(PngWriterTest, NamesTheSmallestWindowWithEveryChunkIntact) {
+  for (const auto& [width, height] : {std::pair{657, 441}, {20, 10}, {3000, 2500}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    Canvas canvas(width, height, kBlack);
+    canvas.SetBrushColor(kBlack);
+    unsigned scattered = 1;
+    for (int y = 0; y < height; ++y) {
+      for (int mark = 0; mark < 8; ++mark) {
+        scattered = scattered * 1103515245u + 12345u;
+        const int x = static_cast<int>(scattered >> 8) % width;
+        canvas.FillRect(x, y, x + 1, y + 1);
+      }
+    }
+    std::ostringstream out;
+    ASSERT_TRUE(WritePng(canvas, out));
+    const std::string file = out.str();
+    int idats = 0;
+    for (std::size_t at = 8; at + 12 <= file.size();) {
+      const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(file[i]); };
+      const auto word = [&](std::size_t i) {
+        return std::uint32_t{byte(i)} << 24 | byte(i + 1) << 16 | byte(i + 2) << 8 | byte(i + 3);
+      };
+      const std::uint32_t length = word(at);
+      const auto* typeAndData = reinterpret_cast<const Bytef*>(file.data() + at + 4);
+      EXPECT_EQ(crc32(0, typeAndData, length + 4), word(at + 8 + length));
+      if (file.compare(at + 4, 4, "IDAT") == 0 && idats++ == 0) {
+        EXPECT_LE(byte(at + 8), 0x18);  // deflate, a window of 2^(8 + 1) bytes at most
+        EXPECT_EQ((byte(at + 8) * 256 + byte(at + 9)) % 31, 0);
+      }
+      at += 12 + length;
+    }
+    EXPECT_GE(idats, width > 1000 ? 2 : 1);
+    const auto read = ReadPng(file);
+    ASSERT_TRUE(read);
     EXPECT_TRUE(std::equal(read->pixels.begin(), read->pixels.end(), canvas.Pixels()));
   }
 }

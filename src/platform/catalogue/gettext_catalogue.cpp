@@ -37,6 +37,16 @@ std::vector<std::string> Candidates(std::string_view entry) {
   return candidates;
 }
 
+bool& CatalogueOpened() {
+  static bool opened = false;
+  return opened;
+}
+
+const char* OpenThenLookUp(const char* text) {
+  OpenGettextCatalogueIfNotOpen();
+  return LookUp(text);
+}
+
 }  // namespace
 
 std::filesystem::path CatalogueDirectory() {
@@ -82,7 +92,16 @@ std::string OpenGettextCatalogue() {
   bind_textdomain_codeset(kDomain, "UTF-8");
   bind_textdomain_codeset("libc", "UTF-8");
   SetTranslator(LookUp);
+  CatalogueOpened() = true;
   return GettextLanguage(directory);
+}
+
+void OpenGettextCatalogueWhenFirstNeeded() {
+  SetTranslator(OpenThenLookUp);
+}
+
+void OpenGettextCatalogueIfNotOpen() {
+  if (!CatalogueOpened()) OpenGettextCatalogue();
 }
 
 }  // namespace grafolin

@@ -24,4 +24,13 @@ std::string GettextLanguage(const std::filesystem::path& directory);
 // picked.
 std::string OpenGettextCatalogue();
 
+// Makes the texts' translator one that opens the catalogue as OpenGettextCatalogue does the
+// first time a text is looked up, so that a run that shows no text does without the locale's
+// and the catalogue's loading (a tenth of a renderer's run). The C library's reasons
+// (SystemReason) follow the messages locale that opening sets: ask for one only after
+// OpenGettextCatalogueIfNotOpen().
+void OpenGettextCatalogueWhenFirstNeeded();
+// Opens it now where it is not open yet.
+void OpenGettextCatalogueIfNotOpen();
+
 }  // namespace grafolin
