@@ -8,7 +8,9 @@
 # which is also set beside Czech: that ratio is the figure to keep within 1.05.
 # bench/startup.sh [BUILD_DIR]; PROBE=path times another build's probe (an older commit's, say)
 # against this build's plain window, and BEFORE=path times one in the same rounds beside this
-# build's, in both languages, for a change's before and after under the same load.
+# build's, in both languages, for a change's before and after under the same load;
+# LANGUAGES="uk pl hu de" times those languages too (LANGUAGE=ll under an English locale), each
+# beside Czech.
 set -euo pipefail
 build=${1:-build}
 rounds=${ROUNDS:-6}
@@ -16,6 +18,8 @@ runs=${RUNS:-10}
 probe=${PROBE:-$build/bench/grafolin_startup_probe}
 reference=$build/bench/grafolin_startup_reference
 export QT_QPA_PLATFORM=offscreen
+
+read -ra languages <<<"${LANGUAGES:-}"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -26,8 +30,13 @@ for ((round = 0; round < rounds; round++)); do
     czech+=(-n "before" "env LC_ALL=cs_CZ.UTF-8 $BEFORE")
     english+=(-n "before in English" "env LC_ALL=en_US.UTF-8 $BEFORE")
   fi
-  commands=(-n "plain Qt window" "env LC_ALL=cs_CZ.UTF-8 $reference" "${czech[@]}" "${english[@]}")
-  ((round % 2)) && commands=("${english[@]}" "${czech[@]}" -n "plain Qt window" \
+  others=()
+  for language in "${languages[@]}"; do
+    others+=(-n "grafolin in $language" "env LC_ALL=en_US.UTF-8 LANGUAGE=$language $probe")
+  done
+  commands=(-n "plain Qt window" "env LC_ALL=cs_CZ.UTF-8 $reference" "${czech[@]}" "${english[@]}"
+    "${others[@]}")
+  ((round % 2)) && commands=("${others[@]}" "${english[@]}" "${czech[@]}" -n "plain Qt window" \
     "env LC_ALL=cs_CZ.UTF-8 $reference")
   hyperfine -N --style none --warmup 3 --runs "$runs" --export-json "$work/$round.json" \
     "${commands[@]}"
@@ -46,6 +55,11 @@ print(f"median start-up over {runs} runs each: grafolin {ours:.1f} ms, "
       f"plain Qt window {plain:.1f} ms, ratio {ours / plain:.2f}")
 print(f"in English {english:.1f} ms, ratio {english / plain:.2f} to the plain window; "
       f"against Czech {english / ours:.3f}")
+for command in times:
+    if command.startswith("grafolin in ") and command != "grafolin in English":
+        other = statistics.median(times[command]) * 1000
+        print(f"{command.removeprefix('grafolin ')} {other:.1f} ms, ratio {other / plain:.2f} "
+              f"to the plain window; against Czech {other / ours:.3f}")
 for name in ("before", "before in English"):
     if name in times:
         before = statistics.median(times[name]) * 1000

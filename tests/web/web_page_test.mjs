@@ -369,16 +369,33 @@ describe('the picture', () => {
   // The browser's languages pick the page's: Czech, the design's, where none has a catalogue.
   // The picture is the renderer's in every language: its labels are numbers.
   test('the page speaks the first of the browser\'s languages it has', async () => {
+    const czech = {lang: 'cs', draw: 'Kreslení', menu: 'O programu', about: 'Konec',
+      rejection: 'Chybně zadaný údaj a', fault: 'Floating point overflow.',
+      description: 'Poslední graf: y = a·x^n, n = 2'};
     const cases = [
-      {languages: ['cs'], lang: 'cs', draw: 'Kreslení', menu: 'O programu', about: 'Konec',
-       rejection: 'Chybně zadaný údaj a', description: 'Poslední graf: y = a·x^n, n = 2'},
+      {languages: ['cs'], ...czech},
       {languages: ['en-US', 'cs'], lang: 'en', draw: 'Draw', menu: 'About', about: 'Close',
-       rejection: 'Invalid value of a', description: 'Last graph: y = a·x^n, n = 2'},
+       rejection: 'Invalid value of a', fault: 'Floating point overflow.',
+       description: 'Last graph: y = a·x^n, n = 2'},
       {languages: ['sk-SK', 'en'], lang: 'sk', draw: 'Kreslenie', menu: 'O programe',
        about: 'Zavrieť', rejection: 'Chybne zadaný údaj a',
+       fault: 'Pretečenie v pohyblivej rádovej čiarke.',
        description: 'Posledný graf: y = a·x^n, n = 2'},
-      {languages: ['de'], lang: 'cs', draw: 'Kreslení', menu: 'O programu', about: 'Konec',
-       rejection: 'Chybně zadaný údaj a', description: 'Poslední graf: y = a·x^n, n = 2'},
+      {languages: ['uk-UA'], lang: 'uk', draw: 'Креслити', menu: 'Про програму',
+       about: 'Закрити', rejection: 'Неправильно введене значення a',
+       fault: 'Переповнення під час обчислень з рухомою комою.',
+       description: 'Останній графік: y = a·x^n, n = 2'},
+      {languages: ['pl-PL'], lang: 'pl', draw: 'Rysuj', menu: 'O programie', about: 'Zamknij',
+       rejection: 'Błędnie podana wartość a', fault: 'Przepełnienie zmiennoprzecinkowe.',
+       description: 'Ostatni wykres: y = a·x^n, n = 2'},
+      {languages: ['hu-HU'], lang: 'hu', draw: 'Rajzolás', menu: 'Névjegy', about: 'Bezárás',
+       rejection: 'Hibásan megadott érték: a', fault: 'Lebegőpontos túlcsordulás.',
+       description: 'Utolsó grafikon: y = a·x^n, n = 2'},
+      {languages: ['de-DE'], lang: 'de', draw: 'Zeichnen', menu: 'Über Grafolin',
+       about: 'Schließen', rejection: 'Ungültiger Wert für a', fault: 'Gleitkommaüberlauf.',
+       description: 'Letzter Graph: y = a·x^n, n = 2'},
+      // No catalogue for French: the design's Czech.
+      {languages: ['fr-FR', 'fr'], ...czech},
     ];
     for (const c of cases) {
       const {page, errors} = await freshPage({languages: c.languages});
@@ -392,6 +409,12 @@ describe('the picture', () => {
       await waitForDialog(page, 'MessageBox');
       assert.equal(await text('#MessageBoxText'), c.rejection);
       await page.click('#MessageBox .box-buttons button');
+      await setFields(page, {a: '1e5000'});
+      await page.click('#Button1');
+      await waitForDialog(page, 'MessageBox');
+      assert.equal(await text('#MessageBoxText'), c.fault);
+      await page.click('#MessageBox .box-buttons button');
+      await page.click('#Button4');
       await setFields(page, START);
       await page.click('#Button1');
       assert.ok((await text('#obrazekDescription')).startsWith(c.description));
