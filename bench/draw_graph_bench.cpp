@@ -3,8 +3,8 @@
 
 #include "core/Fce.h"
 #include "core/draw_graph.h"
-#include "core/read_graph_input.h"
 #include "platform/raster/picture_density.h"
+#include "symmetric_input.h"
 
 namespace {
 
@@ -12,10 +12,6 @@ using namespace grafolin;
 
 constexpr int kWidth = kDesignedPictureWidth;
 constexpr int kHeight = kDesignedPictureHeight;
-
-GraphInput Input(const char* n, const char* a, const char* Xmax) {
-  return std::get<GraphInput>(ReadGraphInput(n, a, std::string("-") + Xmax, Xmax));
-}
 
 void DrawOnto(benchmark::State& state, const GraphInput& input) {
   Picture picture(kWidth, kHeight);
@@ -26,17 +22,17 @@ void DrawOnto(benchmark::State& state, const GraphInput& input) {
 }
 
 void BM_DrawGraph_Defaults(benchmark::State& state) {
-  DrawOnto(state, Input("2", "1", "3"));
+  DrawOnto(state, SymmetricInput("2", "1", "3"));
 }
 void BM_DrawGraph_LargestN(benchmark::State& state) {
-  DrawOnto(state, Input("2147483647", "1", "1"));
+  DrawOnto(state, SymmetricInput("2147483647", "1", "1"));
 }
 void BM_DrawGraph_MillionthPower(benchmark::State& state) {
-  DrawOnto(state, Input("1000000", "1", "1"));
+  DrawOnto(state, SymmetricInput("1000000", "1", "1"));
 }
 // About 2 x 10^18 vertical ticks, nearly all on rows already marked.
 void BM_DrawGraph_TicksFor1e18(benchmark::State& state) {
-  DrawOnto(state, Input("1", "1e18", "1"));
+  DrawOnto(state, SymmetricInput("1", "1e18", "1"));
 }
 
 // What one Draw with n = 1000000 costs in powers alone when every column multiplies n times:

@@ -2,15 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include "core/graph_sound.h"
-#include "core/read_graph_input.h"
+#include "symmetric_input.h"
 
 namespace {
 
 using namespace grafolin;
-
-GraphInput Input(const char* n, const char* a, const char* Xmax) {
-  return std::get<GraphInput>(ReadGraphInput(n, a, std::string("-") + Xmax, Xmax));
-}
 
 // A whole graph at normal speed: 3 s of samples, the curve's values at every control point.
 void SoundOf(benchmark::State& state, const GraphInput& input) {
@@ -19,14 +15,14 @@ void SoundOf(benchmark::State& state, const GraphInput& input) {
 
 // The design's defaults, with a rough half below zero and seven clicks.
 void BM_GraphSound_Defaults(benchmark::State& state) {
-  SoundOf(state, Input("2", "1", "3"));
+  SoundOf(state, SymmetricInput("2", "1", "3"));
 }
 // The heaviest powers: every control point squares 31 times.
 void BM_GraphSound_LargestN(benchmark::State& state) {
-  SoundOf(state, Input("2147483647", "1", "1"));
+  SoundOf(state, SymmetricInput("2147483647", "1", "1"));
 }
 void BM_GraphSound_YRange1e18(benchmark::State& state) {
-  SoundOf(state, Input("1", "1e18", "1"));
+  SoundOf(state, SymmetricInput("1", "1e18", "1"));
 }
 
 }  // namespace

@@ -2,15 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include "core/graph_values.h"
-#include "core/read_graph_input.h"
+#include "symmetric_input.h"
 
 namespace {
 
 using namespace grafolin;
-
-GraphInput Input(const char* n, const char* a, const char* Xmax) {
-  return std::get<GraphInput>(ReadGraphInput(n, a, std::string("-") + Xmax, Xmax));
-}
 
 void TableOf(benchmark::State& state, const GraphInput& input) {
   for (auto _ : state) benchmark::DoNotOptimize(ValueTable(input));
@@ -18,19 +14,19 @@ void TableOf(benchmark::State& state, const GraphInput& input) {
 
 // The heaviest powers: every row squares 31 times.
 void BM_ValueTable_LargestN(benchmark::State& state) {
-  TableOf(state, Input("2147483647", "1", "1"));
+  TableOf(state, SymmetricInput("2147483647", "1", "1"));
 }
 // The widest ranges a Draw takes whole, in y and in x.
 void BM_ValueTable_YRange1e18(benchmark::State& state) {
-  TableOf(state, Input("1", "1e18", "1"));
+  TableOf(state, SymmetricInput("1", "1e18", "1"));
 }
 void BM_ValueTable_XRange1e18(benchmark::State& state) {
-  TableOf(state, Input("1", "1", "1e18"));
+  TableOf(state, SymmetricInput("1", "1", "1e18"));
 }
 // Whole numbers from -20 to 20 with fractional ends, the longest table of whole numbers, at a
 // power near the largest that range takes.
 void BM_ValueTable_WholeNumbers(benchmark::State& state) {
-  TableOf(state, Input("3000", "1", "20.5"));
+  TableOf(state, SymmetricInput("3000", "1", "20.5"));
 }
 
 }  // namespace

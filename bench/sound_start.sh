@@ -11,22 +11,13 @@ runs=${RUNS:-20}
 plays=${PLAYS:-20}
 probe=$build/bench/grafolin_sound_start_probe
 
-work=$(mktemp -d)
-started=()
-cleanup() {
-  for pid in "${started[@]}"; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../tests/support/session.sh"
 fail() {
   echo "sound_start: $*" >&2
   exit 1
 }
-. "$(dirname "$0")/../tests/sound/sound_server.sh"
-start_sound_server "$work"
+open_session
+start_sound_server
 
 for ((run = 0; run < runs; run++)); do
   env LC_ALL=C.UTF-8 "$probe" "$plays" >>"$work/times" || fail "the probe failed"

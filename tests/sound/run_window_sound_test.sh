@@ -11,36 +11,17 @@ set -euo pipefail
 here=$(dirname "$0")
 grafolin=$1
 render=$2
-for tool in pulseaudio pactl pacat parec Xvfb openbox xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "$tool is not installed (make deps installs it)"
-    exit 77
-  fi
-done
-if ! /usr/bin/python3 -c 'import numpy' 2>/dev/null; then
-  echo "python3-numpy is not installed (make deps installs it)"
-  exit 77
-fi
-
-work=$(mktemp -d)
-started=()
-# Each process ended by its own id, the window first, the servers last.
-cleanup() {
-  for ((i = ${#started[@]} - 1; i >= 0; i--)); do
-    kill "${started[i]}" 2>/dev/null || true
-    wait "${started[i]}" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$here/../support/session.sh"
+skip_without pulseaudio pactl pacat parec Xvfb openbox xdotool
+skip_without_python numpy python3-numpy
 
 fail() {
   echo "window_sound_test: $*" >&2
   exit 1
 }
 
-. "$here/sound_server.sh"
-start_sound_server "$work"
+open_session
+start_sound_server
 # An idle null sink's monitor gives next to nothing: a stream of zeros keeps it running, so that
 # the recordings run at the sink's clock from their first moment, and adds nothing to the mix.
 pacat --playback --raw --format=s16le --rate=44100 --channels=2 --latency-msec=20 </dev/zero &
@@ -54,14 +35,8 @@ monitor_records() {
 }
 wait_for monitor_records || fail "the null sink's monitor records nothing"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-started+=($!)
-wait_for test -s "$work/display" || fail "Xvfb did not start"
-DISPLAY=:$(head -n1 "$work/display")
-export DISPLAY
-openbox --sm-disable >/dev/null 2>&1 &
-started+=($!)
-wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "#"' || fail "openbox did not start"
+start_x_display
+start_window_manager
 
 "$render" --format wav -o "$work/graph.wav" 2 1 -3 3
 

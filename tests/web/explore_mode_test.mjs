@@ -11,13 +11,10 @@ import {existsSync, readdirSync, readFileSync, rmSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {CHROMIUM} from './chromium_path.mjs';
+import {harnessOrExit, skipWithoutChromium} from './page_test_start.mjs';
 
 const [siteDir, renderer, explorePoints] = process.argv.slice(2);
-if (!existsSync(CHROMIUM)) {
-  console.log(`SKIPPED: no Chromium at ${CHROMIUM}; install Debian's chromium to run these tests`);
-  process.exit(77);
-}
+skipWithoutChromium();
 if (!siteDir || !renderer || !explorePoints || !existsSync(join(siteDir, 'index.html'))) {
   console.error(
       'usage: node explore_mode_test.mjs SITE_DIR RENDERER EXPLORE_POINTS ' +
@@ -27,19 +24,18 @@ if (!siteDir || !renderer || !explorePoints || !existsSync(join(siteDir, 'index.
 const {
   accessibilityProblems,
   canvasPicture,
+  chooseFromPictureMenu,
+  closeSiteAndChromium,
   decodedPng,
+  drawGroups,
   firstDifference,
-  launchChromium,
   loadPage,
   openDownloadingContext,
   openPage,
   renderedPicture,
-  serveSite,
+  serveSiteToChromium,
   waitFor
-} = await import('./harness.mjs').catch((error) => {
-  console.error(`FAILED: ${error.message}\n(make test installs the packages: npm ci in tests/web)`);
-  process.exit(1);
-});
+} = await harnessOrExit();
 
 const START = ['2', '1', '-3', '3'];
 const PHONE = {
@@ -53,13 +49,9 @@ const PHONE = {
 let site;
 let browser;
 before(async () => {
-  site = await serveSite(siteDir);
-  browser = await launchChromium();
+  ({site, browser} = await serveSiteToChromium(siteDir));
 });
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+after(() => closeSiteAndChromium({site, browser}));
 
 // The window's readout and marker row of the last group at each column, for a picture of the
 // canvas's raster size and density.
@@ -74,20 +66,6 @@ function windowPoints(groups, {width, height, ratio}, columns) {
     const [readout, row] = line.split('\t');
     return {readout, row: Number(row)};
   });
-}
-
-async function drawGroups(page, groups) {
-  for (const group of groups) {
-    await page.evaluate((texts) => {
-      ['Edit1', 'Edit2', 'Edit4', 'Edit5'].forEach((id, i) => {
-        document.getElementById(id).value = texts[i];
-      });
-    }, group);
-    await page.click('#Button1');
-  }
-  await page.waitForFunction(
-      (count) => document.getElementById('obrazekCaption').textContent.split('\n').length === count,
-      {}, groups.length);
 }
 
 // What explore mode shows: the live region's text, the canvas's name, whether it has the focus,
@@ -211,11 +189,7 @@ describe('explore mode', () => {
         await loadPage(page, site.url);
         const cubic = ['3', '0.5', '-3', '3'];
         await drawGroups(page, [START, cubic]);
-        await page.click('#obrazek', {button: 'right'});
-        await page.waitForSelector('#PictureMenu:not([hidden])');
-        const items = await page.$$('#PictureMenu > button');
-        const texts = await Promise.all(items.map((item) => item.evaluate((b) => b.textContent)));
-        await items[texts.indexOf('Prozkoumat graf')].click();
+        await chooseFromPictureMenu(page, 'Prozkoumat graf');
         await waitFor(async () => (await explored(page)).focused, 'the picture focused');
         const heard = async (key) => {
           await press(page, key);

@@ -76,6 +76,24 @@ export function launchChromium() {
   });
 }
 
+// The built page served and a Chromium to open it in, as a test file's before() starts them;
+// the server is closed again when Chromium does not start.
+export async function serveSiteToChromium(siteDir) {
+  const site = await serveSite(siteDir);
+  try {
+    return {site, browser: await launchChromium()};
+  } catch (error) {
+    await site.close();
+    throw error;
+  }
+}
+
+// Ends what serveSiteToChromium started, or what of it a failed before() left.
+export async function closeSiteAndChromium({site, browser}) {
+  await browser?.close();
+  await site?.close();
+}
+
 // A new tab at device pixel ratio 1, with every uncaught error, console error and breach of the
 // page's Content-Security-Policy collected in `errors`. `languages` are the browser's
 // (navigator.languages), Czech unless given, so that the page shows the design's texts.
@@ -105,7 +123,6 @@ export async function openPage(browser, {locale, languages = ['cs']} = {}) {
   return {page, errors};
 }
 
-// The page is ready once its core has loaded, which the commands wait for.
 // A browser context of the test's own, allowed `permissions` on `url`, whose downloads land in a
 // new folder of the test's; `completedDownloads()` counts those finished so far. The CDP session
 // stays the caller's, to detach when done.
@@ -127,9 +144,41 @@ export async function openDownloadingContext(browser, {url, permissions = []} = 
   return {context, downloads, session, completedDownloads: () => completed};
 }
 
+// The page is ready once its core has loaded, which the commands wait for.
 export async function loadPage(page, url) {
   await page.goto(url, {waitUntil: 'load'});
   await page.waitForFunction(() => document.activeElement?.id === 'Edit1');
+}
+
+// Types each group of four field texts into n, a, Xmin and Xmax and presses "Kreslení", as a
+// user does, without waiting for the picture.
+export async function pressDraw(page, groups) {
+  for (const group of groups) {
+    await page.evaluate((texts) => {
+      ['Edit1', 'Edit2', 'Edit4', 'Edit5'].forEach((id, i) => {
+        document.getElementById(id).value = texts[i];
+      });
+    }, group);
+    await page.click('#Button1');
+  }
+}
+
+// The same, waiting until the picture's caption names every graph drawn.
+export async function drawGroups(page, groups) {
+  await pressDraw(page, groups);
+  await page.waitForFunction(
+      (count) => document.getElementById('obrazekCaption').textContent.split('\n').length === count,
+      {}, groups.length);
+}
+
+// Opens the picture's menu with a right click over the picture and clicks its item `text`.
+export async function chooseFromPictureMenu(page, text) {
+  await page.click('#obrazek', {button: 'right'});
+  await page.waitForSelector('#PictureMenu:not([hidden])');
+  const items = await page.$$('#PictureMenu > button');
+  const texts = await Promise.all(items.map((item) => item.evaluate((b) => b.textContent)));
+  if (!texts.includes(text)) throw new Error(`the menu has no "${text}": ${texts}`);
+  await items[texts.indexOf(text)].click();
 }
 
 // A PNG's pixels as RGBA rows.

@@ -15,23 +15,15 @@ import {dirname, join} from 'node:path';
 import {after, before, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
-import {CHROMIUM} from './chromium_path.mjs';
+import {harnessOrExit, skipWithoutChromium} from './page_test_start.mjs';
 
 const [siteDir] = process.argv.slice(2);
-if (!existsSync(CHROMIUM)) {
-  console.log(`SKIPPED: no Chromium at ${CHROMIUM}; install Debian's chromium to run these tests`);
-  process.exit(77);
-}
+skipWithoutChromium();
 if (!siteDir || !existsSync(join(siteDir, 'sw.js'))) {
   console.error('usage: node page_heals_test.mjs SITE_DIR (the page built with make web)');
   process.exit(2);
 }
-const {launchChromium, loadPage, openPage, serveSite, waitFor} =
-    await import('./harness.mjs').catch((error) => {
-      console.error(
-          `FAILED: ${error.message}\n(make test installs the packages: npm ci in tests/web)`);
-      process.exit(1);
-    });
+const {launchChromium, loadPage, openPage, serveSite, waitFor} = await harnessOrExit();
 
 const WEB_SOURCES = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'web');
 // The files the worker keeps, as the build gave them to its writer.

@@ -12,34 +12,31 @@ import {existsSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {CHROMIUM} from './chromium_path.mjs';
+import {harnessOrExit, skipWithoutChromium} from './page_test_start.mjs';
 
 const [siteDir, renderer] = process.argv.slice(2);
-if (!existsSync(CHROMIUM)) {
-  console.log(`SKIPPED: no Chromium at ${CHROMIUM}; install Debian's chromium to run these tests`);
-  process.exit(77);
-}
+skipWithoutChromium();
 if (!siteDir || !renderer || !existsSync(join(siteDir, 'index.html'))) {
   console.error('usage: node page_sound_test.mjs SITE_DIR RENDERER (build the page: make web)');
   process.exit(2);
 }
-const {launchChromium, loadPage, openPage, serveSite, waitFor} =
-    await import('./harness.mjs').catch((error) => {
-      console.error(
-          `FAILED: ${error.message}\n(make test installs the packages: npm ci in tests/web)`);
-      process.exit(1);
-    });
+const {
+  chooseFromPictureMenu,
+  closeSiteAndChromium,
+  drawGroups,
+  loadPage,
+  openPage,
+  pressDraw,
+  serveSiteToChromium,
+  waitFor
+} = await harnessOrExit();
 
 let site;
 let browser;
 before(async () => {
-  site = await serveSite(siteDir);
-  browser = await launchChromium();
+  ({site, browser} = await serveSiteToChromium(siteDir));
 });
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+after(() => closeSiteAndChromium({site, browser}));
 
 // Run in the page before its scripts: every audio context made, with the event being handled
 // as it was made, and every source started (its buffer kept, and how many others still sounded
@@ -131,29 +128,6 @@ async function openSoundPage(...scripts) {
   for (const script of scripts) await page.evaluateOnNewDocument(script);
   await loadPage(page, site.url);
   return {page, errors};
-}
-
-async function drawGroups(page, groups) {
-  for (const group of groups) {
-    await page.evaluate((texts) => {
-      ['Edit1', 'Edit2', 'Edit4', 'Edit5'].forEach((id, i) => {
-        document.getElementById(id).value = texts[i];
-      });
-    }, group);
-    await page.click('#Button1');
-  }
-  await page.waitForFunction(
-      (count) => document.getElementById('obrazekCaption').textContent.split('\n').length === count,
-      {}, groups.length);
-}
-
-async function chooseFromPictureMenu(page, text) {
-  await page.click('#obrazek', {button: 'right'});
-  await page.waitForSelector('#PictureMenu:not([hidden])');
-  const items = await page.$$('#PictureMenu > button');
-  const texts = await Promise.all(items.map((item) => item.evaluate((b) => b.textContent)));
-  assert.ok(texts.includes(text), `the menu has "${text}": ${texts}`);
-  await items[texts.indexOf(text)].click();
 }
 
 const readout = (page) => page.$eval('#PictureReadout', (region) => region.textContent);
@@ -256,12 +230,7 @@ describe('the page plays the graph', () => {
 
   test('a graph whose curve faults is reported as the Draw reports it', async () => {
     const {page, errors} = await openSoundPage(CATCH_SOUND);
-    await page.evaluate(() => {
-      ['Edit1', 'Edit2', 'Edit4', 'Edit5'].forEach((id, i) => {
-        document.getElementById(id).value = ['2', '1e5120', '-3', '3'][i];
-      });
-    });
-    await page.click('#Button1');
+    await pressDraw(page, [['2', '1e5120', '-3', '3']]);
     await waitFor(async () => (await messageShown(page)) !== null, 'the Draw\'s fault');
     const drawn = await messageShown(page);
     await page.keyboard.press('Enter');

@@ -10,13 +10,10 @@ import {existsSync, readdirSync, readFileSync, rmSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {CHROMIUM} from './chromium_path.mjs';
+import {harnessOrExit, skipWithoutChromium} from './page_test_start.mjs';
 
 const [siteDir, renderer] = process.argv.slice(2);
-if (!existsSync(CHROMIUM)) {
-  console.log(`SKIPPED: no Chromium at ${CHROMIUM}; install Debian's chromium to run these tests`);
-  process.exit(77);
-}
+skipWithoutChromium();
 if (!siteDir || !renderer || !existsSync(join(siteDir, 'index.html'))) {
   console.error(
       'usage: node picture_menu_scheme_test.mjs SITE_DIR RENDERER (build the page: make web)');
@@ -25,19 +22,16 @@ if (!siteDir || !renderer || !existsSync(join(siteDir, 'index.html'))) {
 const {
   accessibilityProblems,
   canvasPicture,
+  closeSiteAndChromium,
   decodedPng,
   firstDifference,
-  launchChromium,
   loadPage,
   openDownloadingContext,
   openPage,
   renderedPicture,
-  serveSite,
+  serveSiteToChromium,
   waitFor
-} = await import('./harness.mjs').catch((error) => {
-  console.error(`FAILED: ${error.message}\n(make test installs the packages: npm ci in tests/web)`);
-  process.exit(1);
-});
+} = await harnessOrExit();
 
 const START = ['2', '1', '-3', '3'];
 // The window's items, then the page's own where the browser can share a file.
@@ -53,13 +47,9 @@ const DESIGNED_CONTRAST = `color-contrast: #${HEADING.id}`;
 let site;
 let browser;
 before(async () => {
-  site = await serveSite(siteDir);
-  browser = await launchChromium();
+  ({site, browser} = await serveSiteToChromium(siteDir));
 });
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+after(() => closeSiteAndChromium({site, browser}));
 
 function assertSamePicture(actual, expected, what) {
   const difference = firstDifference(actual, expected);

@@ -7,28 +7,20 @@
 
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {CHROMIUM} from './chromium_path.mjs';
+import {harnessOrExit, skipWithoutChromium} from './page_test_start.mjs';
 
 const [siteDir, renderer] = process.argv.slice(2);
-if (!existsSync(CHROMIUM)) {
-  console.log(`SKIPPED: no Chromium at ${CHROMIUM}; install Debian's chromium to run these tests`);
-  process.exit(77);
-}
+skipWithoutChromium();
 if (!siteDir || !renderer) {
   console.error('usage: node print_widths_test.mjs SITE_DIR RENDERER');
   process.exit(2);
 }
-const {launchChromium, loadPage, openPage, serveSite} =
-    await import('./harness.mjs').catch((error) => {
-      console.error(
-          `FAILED: ${error.message}\n(make test installs the packages: npm ci in tests/web)`);
-      process.exit(1);
-    });
+const {closeSiteAndChromium, loadPage, openPage, serveSiteToChromium} = await harnessOrExit();
 
 const DPI = 600;
 // The parabola and the cubic both lie flat across the horizontal axis where they cross the
@@ -39,13 +31,11 @@ let site;
 let browser;
 let dir;
 before(async () => {
-  site = await serveSite(siteDir);
-  browser = await launchChromium();
+  ({site, browser} = await serveSiteToChromium(siteDir));
   dir = mkdtempSync(join(tmpdir(), 'grafolin-print-widths-'));
 });
 after(async () => {
-  await browser?.close();
-  await site?.close();
+  await closeSiteAndChromium({site, browser});
   rmSync(dir, {recursive: true, force: true});
 });
 

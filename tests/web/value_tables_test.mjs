@@ -11,31 +11,25 @@ import {existsSync, readdirSync, readFileSync, rmSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {CHROMIUM} from './chromium_path.mjs';
+import {harnessOrExit, skipWithoutChromium} from './page_test_start.mjs';
 
 const [siteDir, renderer] = process.argv.slice(2);
-if (!existsSync(CHROMIUM)) {
-  console.log(`SKIPPED: no Chromium at ${CHROMIUM}; install Debian's chromium to run these tests`);
-  process.exit(77);
-}
+skipWithoutChromium();
 if (!siteDir || !renderer || !existsSync(join(siteDir, 'index.html'))) {
   console.error('usage: node value_tables_test.mjs SITE_DIR RENDERER (build the page: make web)');
   process.exit(2);
 }
 const {
   accessibilityProblems,
-  launchChromium,
+  chooseFromPictureMenu,
+  closeSiteAndChromium,
   loadPage,
   openDownloadingContext,
   openPage,
-  serveSite,
+  pressDraw,
+  serveSiteToChromium,
   waitFor
-} =
-    await import('./harness.mjs').catch((error) => {
-      console.error(
-          `FAILED: ${error.message}\n(make test installs the packages: npm ci in tests/web)`);
-      process.exit(1);
-    });
+} = await harnessOrExit();
 
 const START = ['2', '1', '-3', '3'];
 // Whole numbers between ends that are not whole, and 41 evenly spaced rows.
@@ -44,13 +38,9 @@ const GROUPS = [START, ['3', '-0.5', '-2.5', '2.5'], ['0', '2', '-1', '1']];
 let site;
 let browser;
 before(async () => {
-  site = await serveSite(siteDir);
-  browser = await launchChromium();
+  ({site, browser} = await serveSiteToChromium(siteDir));
 });
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+after(() => closeSiteAndChromium({site, browser}));
 
 function renderedCsv(groups, separator, language) {
   return execFileSync(
@@ -58,25 +48,9 @@ function renderedCsv(groups, separator, language) {
       {env: {...process.env, LANGUAGE: language, LC_ALL: 'C.UTF-8'}});
 }
 
-async function drawGroups(page, groups) {
-  for (const group of groups) {
-    await page.evaluate((texts) => {
-      ['Edit1', 'Edit2', 'Edit4', 'Edit5'].forEach((id, i) => {
-        document.getElementById(id).value = texts[i];
-      });
-    }, group);
-    await page.click('#Button1');
-  }
-}
-
 async function openValueTables(page) {
-  await page.click('#obrazek', {button: 'right'});
-  await page.waitForSelector('#PictureMenu:not([hidden])');
-  const items = await page.$$('#PictureMenu > button');
-  const texts = await Promise.all(items.map((item) => item.evaluate((b) => b.textContent)));
-  await items[texts.indexOf(await page.evaluate(() => {
-    return document.getElementById('ValueTablesCaption').textContent;
-  }))].click();
+  await chooseFromPictureMenu(
+      page, await page.$eval('#ValueTablesCaption', (caption) => caption.textContent));
 }
 
 const shownTables = (page) => page.$$eval('#ValueTablesList table', (tables) => tables.map(
@@ -104,7 +78,7 @@ describe('the table of values', () => {
           try {
             const {page, errors} = await openPage(context, {locale, languages});
             await loadPage(page, site.url);
-            await drawGroups(page, GROUPS);
+            await pressDraw(page, GROUPS);
             await page.waitForFunction(
                 (count) => document.getElementById('obrazekCaption').textContent.split('\n')
                                .length === count,
@@ -168,7 +142,7 @@ describe('the table of values', () => {
   test('a fault is reported as the Draw reported it, and no table is shown', async () => {
     const {page, errors} = await openPage(browser);
     await loadPage(page, site.url);
-    await drawGroups(page, [['2', '1e5120', '-3', '3']]);
+    await pressDraw(page, [['2', '1e5120', '-3', '3']]);
     await page.waitForSelector('#MessageBox[open].error');
     const drawFault = await page.$eval('#MessageBoxText', (p) => p.textContent);
     await page.keyboard.press('Enter');

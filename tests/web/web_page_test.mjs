@@ -10,13 +10,10 @@ import {existsSync, readdirSync, readFileSync, rmSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {CHROMIUM} from './chromium_path.mjs';
+import {harnessOrExit, skipWithoutChromium} from './page_test_start.mjs';
 
 const [siteDir, renderer, colouredLabels] = process.argv.slice(2);
-if (!existsSync(CHROMIUM)) {
-  console.log(`SKIPPED: no Chromium at ${CHROMIUM}; install Debian's chromium to run these tests`);
-  process.exit(77);
-}
+skipWithoutChromium();
 if (!siteDir || !renderer || !colouredLabels) {
   console.error('usage: node web_page_test.mjs SITE_DIR RENDERER COLOURED_LABELS');
   process.exit(2);
@@ -32,21 +29,18 @@ const {Form1: FORM1, Form2: FORM2} = DESIGN.forms;
 const {
   accessibilityProblems,
   canvasPicture,
+  closeSiteAndChromium,
   colouredLabelsPicture,
   decodedPng,
   firstDifference,
-  launchChromium,
   loadPage,
   openDownloadingContext,
   openPage,
   readPdf,
   renderedPicture,
-  serveSite,
+  serveSiteToChromium,
   waitFor
-} = await import('./harness.mjs').catch((error) => {
-  console.error(`FAILED: ${error.message}\n(make test installs the packages: npm ci in tests/web)`);
-  process.exit(1);
-});
+} = await harnessOrExit();
 process.on('exit', (code) => {
   console.log(code === 0 ? 'PASSED: the web page in Chromium' : 'FAILED: the web page in Chromium');
 });
@@ -75,13 +69,9 @@ const FIELD_IDS = {
 let site;
 let browser;
 before(async () => {
-  site = await serveSite(siteDir);
-  browser = await launchChromium();
+  ({site, browser} = await serveSiteToChromium(siteDir));
 });
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+after(() => closeSiteAndChromium({site, browser}));
 
 // A freshly loaded page; `errors` collects uncaught exceptions and console errors.
 async function freshPage(options) {

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "drawn_window_test.h"
 #include "picture_menu_choice.h"
 #include "platform/widgets/qt_bridge.h"
 #include "ui/Unit1.h"
-#include "ui/Unit2.h"
 
 namespace grafolin {
 namespace {
@@ -23,28 +23,10 @@ struct KeyPress {
 };
 
 // Explore mode on the defaults, 2 1 -3 3, drawn as the window opens.
-class ExploreModeTest : public testing::Test {
+class ExploreModeTest : public DrawnWindowTest {
  protected:
-  void SetUp() override {
-    form_.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
-    QTest::mouseClick(form_.Button1, Qt::LeftButton);
-    ASSERT_TRUE(form_.obrazek->ShowsDrawing());
-  }
-
-  void TearDown() override {
-    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    form_.hide();
-  }
-
   // Through the picture's menu, as a user without the key would.
-  void ExploreFromTheMenu() {
-    ChooseFromPictureMenu(form_, QString::fromUtf8("Prozkoumat graf"));
-  }
-
-  QString Heard(QAccessible::Text kind) const {
-    return QAccessible::queryAccessibleInterface(form_.obrazek)->text(kind);
-  }
+  void ExploreFromTheMenu() { ChooseFromPictureMenu(form_, QString::fromUtf8("Prozkoumat graf")); }
 
   void ExpectReadouts(const std::vector<KeyPress>& presses) {
     for (const KeyPress& press : presses) {
@@ -58,9 +40,6 @@ class ExploreModeTest : public testing::Test {
   QImage OnScreen() {
     return form_.obrazek->grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
-
-  TForm2 about_;
-  TForm1 form_{about_};
 };
 
 TEST_F(ExploreModeTest, FromTheMenuTheKeysReadTheCurveAndEscGivesTheFocusBack) {

@@ -14,30 +14,18 @@
 #include <string>
 #include <utility>
 
+#include "drawn_window_test.h"
 #include "modal_watcher.h"
 #include "platform/widgets/qt_bridge.h"
 #include "qt_printers.h"
 #include "ui/Unit1.h"
-#include "ui/Unit2.h"
 
 namespace grafolin {
 namespace {
 
 // The picture's menu, found with the mouse or the keyboard, and its tooltip, with a graph drawn.
-class MainWindowPictureMenuTest : public testing::Test {
+class MainWindowPictureMenuTest : public DrawnWindowTest {
  protected:
-  void SetUp() override {
-    form_.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
-    QTest::mouseClick(form_.Button1, Qt::LeftButton);
-    ASSERT_TRUE(form_.obrazek->ShowsDrawing());
-  }
-
-  void TearDown() override {
-    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    form_.hide();
-  }
-
   // A right click where the user would make it: through the window, at a point of control.
   void RightClickOn(QWidget* control) {
     const QPoint at = control->mapTo(&form_, control->rect().center());
@@ -65,9 +53,6 @@ class MainWindowPictureMenuTest : public testing::Test {
   }
 
   QImage Raster() { return RasterImage(form_.obrazek->Picture().GetCanvas()); }
-
-  TForm2 about_;
-  TForm1 form_{about_};
 };
 
 const std::vector<std::pair<QString, QString>> kPictureItems = {

@@ -6,36 +6,16 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "drawn_window_test.h"
 #include "modal_watcher.h"
 #include "picture_menu_choice.h"
 #include "ui/Unit1.h"
-#include "ui/Unit2.h"
 
 namespace grafolin {
 namespace {
 
 // The window where no sound server answers (the tests' main sees to it), with the defaults drawn.
-class PictureSoundTest : public testing::Test {
- protected:
-  void SetUp() override {
-    form_.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
-    QTest::mouseClick(form_.Button1, Qt::LeftButton);
-    ASSERT_TRUE(form_.obrazek->ShowsDrawing());
-  }
-
-  void TearDown() override {
-    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    form_.hide();
-  }
-
-  QString Heard(QAccessible::Text kind) const {
-    return QAccessible::queryAccessibleInterface(form_.obrazek)->text(kind);
-  }
-
-  TForm2 about_;
-  TForm1 form_{about_};
-};
+using PictureSoundTest = DrawnWindowTest;
 
 // The first play asked for says why nothing is heard, and explore mode waits through the box;
 // after it neither H, nor the steps' tones, nor the menu's item opens another.
