@@ -21,6 +21,9 @@ function coreModuleBytes() {
   return bytes;
 }
 
+// The window plays a graph at normal speed; the core's speeds are 0 half, 1 normal, 2 double.
+const NORMAL_SPEED = 1;
+
 // The browser's decimal separator as one code point, "." where its locale has none.
 function browserDecimalSeparator() {
   const decimal =
@@ -146,7 +149,7 @@ export class GraphCore {
   // left and right in turn, 44,100 frames a second) as a view of the core's memory, to be copied
   // before the core runs again, or {outcome: 'fault', message} as the error box shows it.
   graphSound(graph, column = null) {
-    const count = this.core.grafolin_graph_sound(graph, column ?? -1);
+    const count = this.core.grafolin_graph_sound(graph, column ?? -1, NORMAL_SPEED);
     if (count < 0) return {outcome: 'fault', message: this.textAt(this.core.grafolin_message())};
     return {outcome: 'drawn', samples: this.soundSamples(count)};
   }
