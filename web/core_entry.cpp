@@ -72,6 +72,15 @@ std::string BrowserDecimalSeparator() {
           byte(0x80 | (c & 0x3F))};
 }
 
+}  // namespace
+
+// The page's numbers take the browser's separator, never the C library's locale's.
+std::string grafolin::DefaultDecimalSeparator() {
+  return BrowserDecimalSeparator();
+}
+
+namespace {
+
 // Explore mode's graph `graph` of the graphs drawn since the last Clear, kept within what there
 // is; none while nothing is drawn.
 const GraphInput* ExploredGraph(Page& page, int graph) {
@@ -138,7 +147,6 @@ EMSCRIPTEN_KEEPALIVE void grafolin_create_picture(int width, int height, double 
   Page& page = ThePage();
   page.firstLabelColor = ReadableOnWhite(pageTextColor);
   page.session.emplace(Picture(width, height, page.firstLabelColor, textScale));
-  LookUpDecimalSeparatorWith(BrowserDecimalSeparator);
 }
 
 // A new picture of this size and text scale, showing what the old one showed, for the screen
@@ -160,7 +168,7 @@ EMSCRIPTEN_KEEPALIVE int grafolin_reads_on(Color color, Color background) {
 
 // The browser's language changed: the next label with a separator asks for it again.
 EMSCRIPTEN_KEEPALIVE void grafolin_forget_decimal_separator() {
-  LookUpDecimalSeparatorWith(BrowserDecimalSeparator);
+  LookUpDecimalSeparatorWith(DefaultDecimalSeparator);
 }
 
 // Room for `length` bytes of field `field` (an InputField: 0 n, 1 a, 2 Xmin, 3 Xmax), which the

@@ -19,20 +19,12 @@ if (!siteDir || !renderer || !existsSync(join(siteDir, 'grafolin.js'))) {
 function startCore() {
   const script = readFileSync(join(siteDir, 'grafolin.js'), 'utf8');
   const digits = script.match(/GRAFOLIN_CORE_WASM = '([^']*)'/)[1];
-  let memory = null;
   const imports = {
     env: {
       grafolin_browser_decimal_separator: () => '.'.codePointAt(0),
       emscripten_notify_memory_growth: () => {},
     },
     wasi_snapshot_preview1: {
-      environ_sizes_get: (countAddress, sizeAddress) => {
-        const view = new DataView(memory.buffer);
-        view.setUint32(countAddress, 0, true);
-        view.setUint32(sizeAddress, 0, true);
-        return 0;
-      },
-      environ_get: () => 0,
       proc_exit: (code) => {
         throw new Error(`graph core exited with ${code}`);
       },
@@ -40,7 +32,6 @@ function startCore() {
   };
   const module = new WebAssembly.Module(Buffer.from(digits, 'hex'));
   const {exports} = new WebAssembly.Instance(module, imports);
-  memory = exports.memory;
   exports._initialize();
   exports.grafolin_catalogue_buffer(1);
   exports.grafolin_use_catalogue();

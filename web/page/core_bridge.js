@@ -32,18 +32,10 @@ function browserDecimalSeparator() {
 }
 
 // The core instantiated, compiled at once and started. Its imports are what its C library asks of
-// the system (no environment variables; an exit, which only a broken core makes, throws) and the
-// decimal separator. Its memory may grow at any call, so views of it are made afresh each time.
+// the system (an exit, which only a broken core makes, throws) and the decimal separator. Its memory may grow at any call, so views of it are made afresh each time.
 function startCoreModule() {
   const exit = (code) => {
     throw new Error(`graph core exited with ${code}`);
-  };
-  let memory = null;
-  const noEnvironment = (countAddress, sizeAddress) => {
-    const view = new DataView(memory.buffer);
-    view.setUint32(countAddress, 0, true);
-    view.setUint32(sizeAddress, 0, true);
-    return 0;
   };
   const imports = {
     env: {
@@ -51,13 +43,10 @@ function startCoreModule() {
       emscripten_notify_memory_growth: () => {},
     },
     wasi_snapshot_preview1: {
-      environ_sizes_get: noEnvironment,
-      environ_get: () => 0,
       proc_exit: exit,
     },
   };
   const {exports} = new WebAssembly.Instance(new WebAssembly.Module(coreModuleBytes()), imports);
-  memory = exports.memory;
   exports._initialize();
   return exports;
 }
