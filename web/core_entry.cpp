@@ -11,10 +11,8 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,6 +71,15 @@ std::string BrowserDecimalSeparator() {
   return {byte(0xF0 | c >> 18), byte(0x80 | (c >> 12 & 0x3F)), byte(0x80 | (c >> 6 & 0x3F)),
           byte(0x80 | (c & 0x3F))};
 }
+
+}  // namespace
+
+// The page's numbers take the browser's separator, never the C library's locale's.
+std::string grafolin::DefaultDecimalSeparator() {
+  return BrowserDecimalSeparator();
+}
+
+namespace {
 
 // Explore mode's graph `graph` of the graphs drawn since the last Clear, kept within what there
 // is; none while nothing is drawn.
@@ -140,7 +147,6 @@ EMSCRIPTEN_KEEPALIVE void grafolin_create_picture(int width, int height, double 
   Page& page = ThePage();
   page.firstLabelColor = ReadableOnWhite(pageTextColor);
   page.session.emplace(Picture(width, height, page.firstLabelColor, textScale));
-  LookUpDecimalSeparatorWith(BrowserDecimalSeparator);
 }
 
 // A new picture of this size and text scale, showing what the old one showed, for the screen
@@ -162,7 +168,7 @@ EMSCRIPTEN_KEEPALIVE int grafolin_reads_on(Color color, Color background) {
 
 // The browser's language changed: the next label with a separator asks for it again.
 EMSCRIPTEN_KEEPALIVE void grafolin_forget_decimal_separator() {
-  LookUpDecimalSeparatorWith(BrowserDecimalSeparator);
+  LookUpDecimalSeparatorWith(DefaultDecimalSeparator);
 }
 
 // Room for `length` bytes of field `field` (an InputField: 0 n, 1 a, 2 Xmin, 3 Xmax), which the
@@ -283,36 +289,13 @@ EMSCRIPTEN_KEEPALIVE int grafolin_tick_column(int graph, int column, int directi
                           page.session->GetPicture().Width(), column, direction);
 }
 
-// Computes the sound of the graphs drawn since the last Clear at speed 0 (half), 1 (normal) or
-// 2 (double), the samples of the renderer's WAV of the same groups: how many samples (left and
-// right in turn); -1 for a fault, kept as a Draw's is; -2 where the sound is too long for the
-// module's memory, which the page words.
-EMSCRIPTEN_KEEPALIVE int grafolin_session_sound(int speed) {
-  Page& page = ThePage();
-  page.sound = SoundSamples();
-  const SoundSpeed soundSpeed = speed == 0   ? SoundSpeed::kHalf
-                                : speed == 2 ? SoundSpeed::kDouble
-                                             : SoundSpeed::kNormal;
-  try {
-    SoundOrFault sound = GraphsSound(page.session->Inputs(), soundSpeed);
-    if (const auto* stopped = std::get_if<SoundStopped>(&sound)) {
-      page.message = FaultBoxText(stopped->fault.what());
-      return -1;
-    }
-    if (std::get<SoundSamples>(sound).size() > std::size_t{INT_MAX}) return -2;
-    page.sound = std::move(std::get<SoundSamples>(sound));
-  } catch (const std::bad_alloc&) {
-    return -2;
-  }
-  return static_cast<int>(page.sound.size());
-}
-
-// Graph `graph`'s sound at normal speed (0 the first drawn, kept within what there is), as the
-// window plays it: whole where `column` is negative, otherwise from the x picture column
-// `column` reads, explore mode's marker, to the right end; a marker whose point faults plays it
-// whole, so that the fault is reported as the Draw reports it. How many samples (left and right
-// in turn); -1 for a fault; 0 with nothing drawn.
-EMSCRIPTEN_KEEPALIVE int grafolin_graph_sound(int graph, int column) {
+// Graph `graph`'s sound (0 the first drawn, kept within what there is) at speed 0 (half),
+// 1 (normal, as the window plays it) or 2 (double), the renderer's WAV of that group: whole where
+// `column` is negative, otherwise from the x picture column `column` reads, explore mode's
+// marker, to the right end; a marker whose point faults plays it whole, so that the fault is
+// reported as the Draw reports it. How many samples (left and right in turn); -1 for a fault; 0
+// with nothing drawn.
+EMSCRIPTEN_KEEPALIVE int grafolin_graph_sound(int graph, int column, int speed) {
   Page& page = ThePage();
   page.sound = SoundSamples();
   const GraphInput* g = ExploredGraph(page, graph);
@@ -326,7 +309,10 @@ EMSCRIPTEN_KEEPALIVE int grafolin_graph_sound(int graph, int column) {
       // Played whole instead, the curve's fault is met and reported.
     }
   }
-  SoundOrFault sound = GraphSound(*g, SoundSpeed::kNormal, from);
+  const SoundSpeed soundSpeed = speed == 0   ? SoundSpeed::kHalf
+                                : speed == 2 ? SoundSpeed::kDouble
+                                             : SoundSpeed::kNormal;
+  SoundOrFault sound = GraphSound(*g, soundSpeed, from);
   if (const auto* stopped = std::get_if<SoundStopped>(&sound)) {
     page.message = FaultBoxText(stopped->fault.what());
     return -1;

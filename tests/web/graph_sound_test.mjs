@@ -19,20 +19,12 @@ if (!siteDir || !renderer || !existsSync(join(siteDir, 'grafolin.js'))) {
 function startCore() {
   const script = readFileSync(join(siteDir, 'grafolin.js'), 'utf8');
   const digits = script.match(/GRAFOLIN_CORE_WASM = '([^']*)'/)[1];
-  let memory = null;
   const imports = {
     env: {
       grafolin_browser_decimal_separator: () => '.'.codePointAt(0),
       emscripten_notify_memory_growth: () => {},
     },
     wasi_snapshot_preview1: {
-      environ_sizes_get: (countAddress, sizeAddress) => {
-        const view = new DataView(memory.buffer);
-        view.setUint32(countAddress, 0, true);
-        view.setUint32(sizeAddress, 0, true);
-        return 0;
-      },
-      environ_get: () => 0,
       proc_exit: (code) => {
         throw new Error(`graph core exited with ${code}`);
       },
@@ -40,7 +32,6 @@ function startCore() {
   };
   const module = new WebAssembly.Module(Buffer.from(digits, 'hex'));
   const {exports} = new WebAssembly.Instance(module, imports);
-  memory = exports.memory;
   exports._initialize();
   exports.grafolin_catalogue_buffer(1);
   exports.grafolin_use_catalogue();
@@ -58,12 +49,25 @@ function draw(core, fields) {
   return core.grafolin_draw();
 }
 
-// The sound of the graphs drawn, as its samples, or null on a fault.
+// The sound of the graphs drawn as the renderer's WAV holds it, from the page's own export: each
+// graph's samples in turn, half a second of silence between them; null on a fault.
+const SILENCE_SAMPLES = 2 * 44100 / 2;
 function pageSound(core, speed) {
-  const count = core.grafolin_session_sound(speed);
-  if (count < 0) return null;
-  const address = core.grafolin_sound_samples();
-  return new Int16Array(core.memory.buffer.slice(address, address + 2 * count));
+  const graphs = [];
+  for (let graph = 0; graph < core.grafolin_explorable_graphs(); ++graph) {
+    const count = core.grafolin_graph_sound(graph, -1, speed);
+    if (count < 0) return null;
+    const address = core.grafolin_sound_samples();
+    graphs.push(new Int16Array(core.memory.buffer.slice(address, address + 2 * count)));
+  }
+  const length = graphs.reduce((sum, samples) => sum + samples.length, 0);
+  const all = new Int16Array(length + SILENCE_SAMPLES * Math.max(graphs.length - 1, 0));
+  let at = 0;
+  for (const samples of graphs) {
+    all.set(samples, at);
+    at += samples.length + SILENCE_SAMPLES;
+  }
+  return all;
 }
 
 function rendererSound(groups, speed) {

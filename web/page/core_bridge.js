@@ -21,6 +21,9 @@ function coreModuleBytes() {
   return bytes;
 }
 
+// The window plays a graph at normal speed; the core's speeds are 0 half, 1 normal, 2 double.
+const NORMAL_SPEED = 1;
+
 // The browser's decimal separator as one code point, "." where its locale has none.
 function browserDecimalSeparator() {
   const decimal =
@@ -29,18 +32,10 @@ function browserDecimalSeparator() {
 }
 
 // The core instantiated, compiled at once and started. Its imports are what its C library asks of
-// the system (no environment variables; an exit, which only a broken core makes, throws) and the
-// decimal separator. Its memory may grow at any call, so views of it are made afresh each time.
+// the system (an exit, which only a broken core makes, throws) and the decimal separator. Its memory may grow at any call, so views of it are made afresh each time.
 function startCoreModule() {
   const exit = (code) => {
     throw new Error(`graph core exited with ${code}`);
-  };
-  let memory = null;
-  const noEnvironment = (countAddress, sizeAddress) => {
-    const view = new DataView(memory.buffer);
-    view.setUint32(countAddress, 0, true);
-    view.setUint32(sizeAddress, 0, true);
-    return 0;
   };
   const imports = {
     env: {
@@ -48,13 +43,10 @@ function startCoreModule() {
       emscripten_notify_memory_growth: () => {},
     },
     wasi_snapshot_preview1: {
-      environ_sizes_get: noEnvironment,
-      environ_get: () => 0,
       proc_exit: exit,
     },
   };
   const {exports} = new WebAssembly.Instance(new WebAssembly.Module(coreModuleBytes()), imports);
-  memory = exports.memory;
   exports._initialize();
   return exports;
 }
@@ -146,7 +138,7 @@ export class GraphCore {
   // left and right in turn, 44,100 frames a second) as a view of the core's memory, to be copied
   // before the core runs again, or {outcome: 'fault', message} as the error box shows it.
   graphSound(graph, column = null) {
-    const count = this.core.grafolin_graph_sound(graph, column ?? -1);
+    const count = this.core.grafolin_graph_sound(graph, column ?? -1, NORMAL_SPEED);
     if (count < 0) return {outcome: 'fault', message: this.textAt(this.core.grafolin_message())};
     return {outcome: 'drawn', samples: this.soundSamples(count)};
   }

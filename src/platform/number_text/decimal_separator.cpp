@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/number_text/decimal_separator.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
 #include <optional>
 
 #include "platform/utf8_decoder.h"
@@ -14,7 +11,7 @@ namespace {
 
 struct SeparatorState {
   std::optional<std::string> separator;  // none until set or looked up
-  DecimalSeparatorLookup lookup = LocaleDecimalSeparator;
+  DecimalSeparatorLookup lookup = DefaultDecimalSeparator;
 };
 
 SeparatorState& State() {
@@ -43,16 +40,6 @@ std::string FirstCharacter(std::string_view text) {
   std::size_t end = 0;
   NextCodePoint(text, end);
   return std::string(text.substr(0, end));
-}
-
-// A locale object of its own, so that the process's global locale (and with it every C
-// library number conversion) stays "C".
-std::string LocaleDecimalSeparator() {
-  const locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
-  if (locale == static_cast<locale_t>(0)) return ".";
-  const std::string separator = FirstCharacter(nl_langinfo_l(RADIXCHAR, locale));
-  freelocale(locale);
-  return separator;
 }
 
 }  // namespace grafolin

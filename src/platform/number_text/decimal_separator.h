@@ -13,10 +13,14 @@ void SetDecimalSeparator(std::string_view separator);
 
 // Where the separator comes from until one is set: asked the first time a number is written
 // with a separator, not before, as asking can be slow (a browser loads its locale data for it).
-// The default is LocaleDecimalSeparator. Forgets the separator in force, so that the next
+// The default is DefaultDecimalSeparator. Forgets the separator in force, so that the next
 // number with one asks again.
 using DecimalSeparatorLookup = std::string (*)();
 void LookUpDecimalSeparatorWith(DecimalSeparatorLookup lookup);
+
+// The program's own lookup, defined once in each: LocaleDecimalSeparator for the window and the
+// renderer (locale_decimal_separator.cpp), the browser's for the page.
+std::string DefaultDecimalSeparator();
 
 // The first character of the C library's decimal point for the locale the environment names
 // (LC_ALL, LC_NUMERIC, LANG), or "." when that locale is missing or gives none.
