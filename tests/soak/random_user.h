@@ -21,9 +21,10 @@ class TForm2;
 class ValueTableWindow;
 
 // A restless pupil at the keyboard and the mouse: a seeded stream of keys, clicks, pastes,
-// minimisings, resizes and locale changes thrown at whichever of the program's windows are on
-// the screen, through Qt's window-system entry points, so that modality, focus and shortcuts
-// treat them as they treat real input. Every event and every state first reached is printed
+// minimisings, resizes, locale changes, explore mode, the picture's menu and the table of
+// values thrown at whichever of the program's windows are on the screen, through Qt's
+// window-system entry points, so that modality, focus and shortcuts treat them as they treat
+// real input. Every event and every state first reached is printed
 // on standard output at once, which is also the sign of life the soak's supervisor watches
 // for; every few seconds the program must show that a field still takes a key.
 class RandomUser : public QObject {
