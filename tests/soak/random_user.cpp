@@ -136,6 +136,12 @@ QString Describe(const QWidget* widget) {
   return name + QStringLiteral(" \"") + widget->window()->windowTitle() + QLatin1Char('"');
 }
 
+// The window a box asks for, if it asks for one: the save and print dialogs' questions have
+// theirs, the sound's and the Draw's boxes the main window.
+const QWidget* DialogOf(const QMessageBox* box) {
+  return box->parentWidget() ? box->parentWidget()->window() : nullptr;
+}
+
 QString Shortened(const QString& text) {
   return text.size() <= 60 ? text : text.left(57) + QStringLiteral("...");
 }
@@ -430,7 +436,13 @@ void RandomUser::ChooseMenuItem(QMenu* menu) {
 // In explore mode: the marker's keys, H and Space, and a click or a drag on the picture.
 void RandomUser::Explore() {
   QWindow* handle = Form1_.windowHandle();
-  if (Below(5) > 0) {
+  const int kind = Below(5);
+  if (kind == 0) {
+    const bool play = Below(3) > 0;
+    Log(QStringLiteral("explore: key %1").arg(play ? "H" : "Space"));
+    return QTest::keyClick(handle, play ? Qt::Key_H : Qt::Key_Space);
+  }
+  if (kind < 4) {
     const NamedKey& key = kExploreKeys[Below(std::size(kExploreKeys))];
     Log(QStringLiteral("explore: key %1").arg(QLatin1String(key.name)));
     return QTest::keyClick(handle, key.key, key.modifiers);
@@ -500,8 +512,10 @@ void RandomUser::NoteStates() {
         Reached(QStringLiteral("close confirmation"));
       else if (box->icon() == QMessageBox::Critical)
         Reached(QStringLiteral("error box: ") + box->text());
-      else if (box->parentWidget())
+      else if (qobject_cast<const QFileDialog*>(DialogOf(box)))
         Reached(QStringLiteral("save dialog's question"));
+      else if (qobject_cast<const QPrintDialog*>(DialogOf(box)))
+        Reached(QStringLiteral("print dialog's question"));
       else
         Reached(QStringLiteral("message: ") + box->text());
     }
