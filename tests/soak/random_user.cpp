@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
-#include <QPrintDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -24,6 +26,7 @@
 #include "platform/number_text/decimal_separator.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/value_table_window.h"
 
 namespace grafolin {
 
@@ -71,33 +74,57 @@ struct NamedKey {
 };
 
 const NamedKey kKeys[] = {
-    {"Tab", Qt::Key_Tab, Qt::NoModifier},
-    {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
-    {"Enter", Qt::Key_Return, Qt::NoModifier},
-    {"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier},
-    {"Space", Qt::Key_Space, Qt::NoModifier},
-    {"Escape", Qt::Key_Escape, Qt::NoModifier},
-    {"Alt+O", Qt::Key_O, Qt::AltModifier},
-    {"Ctrl+C", Qt::Key_C, Qt::ControlModifier},
-    {"Ctrl+S", Qt::Key_S, Qt::ControlModifier},
-    {"Ctrl+P", Qt::Key_P, Qt::ControlModifier},
-    {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
-    {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
-    {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
-    {"Backspace", Qt::Key_Backspace, Qt::NoModifier},
-    {"Delete", Qt::Key_Delete, Qt::NoModifier},
-    {"Home", Qt::Key_Home, Qt::NoModifier},
-    {"End", Qt::Key_End, Qt::NoModifier},
+    {"Tab", Qt::Key_Tab, Qt::NoModifier},       {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
+    {"Enter", Qt::Key_Return, Qt::NoModifier},  {"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier},
+    {"Space", Qt::Key_Space, Qt::NoModifier},   {"Escape", Qt::Key_Escape, Qt::NoModifier},
+    {"Alt+O", Qt::Key_O, Qt::AltModifier},      {"Ctrl+C", Qt::Key_C, Qt::ControlModifier},
+    {"Ctrl+S", Qt::Key_S, Qt::ControlModifier}, {"Ctrl+P", Qt::Key_P, Qt::ControlModifier},
+    {"Ctrl+V", Qt::Key_V, Qt::ControlModifier}, {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
+    {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier}, {"Backspace", Qt::Key_Backspace, Qt::NoModifier},
+    {"Delete", Qt::Key_Delete, Qt::NoModifier}, {"Home", Qt::Key_Home, Qt::NoModifier},
+    {"End", Qt::Key_End, Qt::NoModifier},       {"Left", Qt::Key_Left, Qt::NoModifier},
+    {"Right", Qt::Key_Right, Qt::NoModifier},   {"Up", Qt::Key_Up, Qt::NoModifier},
+    {"Down", Qt::Key_Down, Qt::NoModifier},     {"Y", Qt::Key_Y, Qt::NoModifier},
+    {"N", Qt::Key_N, Qt::NoModifier},           {"Alt+Y", Qt::Key_Y, Qt::AltModifier},
+    {"Alt+N", Qt::Key_N, Qt::AltModifier},      {"F1", Qt::Key_F1, Qt::NoModifier},
+    {"Menu", Qt::Key_Menu, Qt::NoModifier},
+};
+
+// The keys explore mode answers, and a few it leaves to the window.
+const NamedKey kExploreKeys[] = {
     {"Left", Qt::Key_Left, Qt::NoModifier},
     {"Right", Qt::Key_Right, Qt::NoModifier},
+    {"Ctrl+Left", Qt::Key_Left, Qt::ControlModifier},
+    {"Ctrl+Right", Qt::Key_Right, Qt::ControlModifier},
+    {"PageUp", Qt::Key_PageUp, Qt::NoModifier},
+    {"PageDown", Qt::Key_PageDown, Qt::NoModifier},
+    {"Home", Qt::Key_Home, Qt::NoModifier},
+    {"End", Qt::Key_End, Qt::NoModifier},
     {"Up", Qt::Key_Up, Qt::NoModifier},
     {"Down", Qt::Key_Down, Qt::NoModifier},
-    {"Y", Qt::Key_Y, Qt::NoModifier},
-    {"N", Qt::Key_N, Qt::NoModifier},
-    {"Alt+Y", Qt::Key_Y, Qt::AltModifier},
-    {"Alt+N", Qt::Key_N, Qt::AltModifier},
-    {"F1", Qt::Key_F1, Qt::NoModifier},
-    {"Menu", Qt::Key_Menu, Qt::NoModifier},
+    {"H", Qt::Key_H, Qt::NoModifier},
+    {"Shift+H", Qt::Key_H, Qt::ShiftModifier},
+    {"Space", Qt::Key_Space, Qt::NoModifier},
+    {"Escape", Qt::Key_Escape, Qt::NoModifier},
+    {"F2", Qt::Key_F2, Qt::NoModifier},
+    {"Tab", Qt::Key_Tab, Qt::NoModifier},
+    {"Ctrl+C", Qt::Key_C, Qt::ControlModifier},
+    {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier},
+};
+
+// What a pupil does in the table of values' window.
+const NamedKey kTableKeys[] = {
+    {"Ctrl+C", Qt::Key_C, Qt::ControlModifier},      {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
+    {"Escape", Qt::Key_Escape, Qt::NoModifier},      {"Down", Qt::Key_Down, Qt::NoModifier},
+    {"Shift+Down", Qt::Key_Down, Qt::ShiftModifier}, {"Up", Qt::Key_Up, Qt::NoModifier},
+    {"Right", Qt::Key_Right, Qt::NoModifier},        {"Tab", Qt::Key_Tab, Qt::NoModifier},
+    {"End", Qt::Key_End, Qt::ControlModifier},       {"Enter", Qt::Key_Return, Qt::NoModifier},
+};
+
+// Graphs every field reads, for a pupil who types what the teacher wrote up.
+const char* const kKnownGraphs[][4] = {
+    {"2", "1", "-3", "3"},         {"3", "0.5", "-3", "3"},   {"0", "-2", "-1", "1"},
+    {"5", "-0.25", "-2.5", "2.5"}, {"1", "100", "-10", "10"}, {"4", "1e-3", "-0.1", "0.1"},
 };
 
 const char* const kLocales[] = {"C.UTF-8", "cs_CZ.UTF-8"};
@@ -107,6 +134,12 @@ QString Describe(const QWidget* widget) {
   QString name = widget->objectName();
   if (name.isEmpty()) name = QString::fromLatin1(widget->metaObject()->className());
   return name + QStringLiteral(" \"") + widget->window()->windowTitle() + QLatin1Char('"');
+}
+
+// The window a box asks for, if it asks for one: the save and print dialogs' questions have
+// theirs, the sound's and the Draw's boxes the main window.
+const QWidget* DialogOf(const QMessageBox* box) {
+  return box->parentWidget() ? box->parentWidget()->window() : nullptr;
 }
 
 QString Shortened(const QString& text) {
@@ -172,7 +205,8 @@ void RandomUser::Act() {
   QWidget* window = Below(5) == 0 ? AnyWindow() : FrontWindow();
   if (!window->windowHandle()) return;
   QWindow* handle = window->windowHandle();
-  const int choice = Below(1000);
+  const int choice = Below(1150);
+  if (choice >= 1000) return UsePicture(window);
   if (choice < 300) return TypeKeys(handle);
   if (choice < 560) return PressKey(handle);
   if (choice < 640) return TypeNumber(handle);
@@ -339,6 +373,131 @@ void RandomUser::ChangeLocale() {
   QCoreApplication::sendEvent(qApp, &change);
 }
 
+// A share of the events for the picture's features, which a pupil reaches only through F2,
+// the picture's menu and the keys they open up, rarely by chance.
+void RandomUser::UsePicture(QWidget* window) {
+  if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+    return ChooseMenuItem(menu);
+  if (ValueTableWindow* tables = Form1_.ValueTables(); tables && window == tables)
+    return UseValueTables(tables);
+  if (window != &Form1_) return PressKey(window->windowHandle());
+  if (Form1_.obrazek->hasFocus()) return Explore();
+  QWindow* handle = Form1_.windowHandle();
+  const int kind = Below(10);
+  if (kind < 3 || !Form1_.obrazek->ShowsDrawing()) return DrawKnownGraph();
+  if (kind < 6) {
+    Log(QStringLiteral("key F2 in %1").arg(handle->title()));
+    return QTest::keyClick(handle, Qt::Key_F2);
+  }
+  if (kind < 8) {
+    const std::optional<QPoint> at = PointOnPicture();
+    if (!at) return Log(QStringLiteral("right-click the picture, out of view"));
+    Log(QStringLiteral("right-click the picture at %1,%2").arg(at->x()).arg(at->y()));
+    return QTest::mouseClick(handle, Qt::RightButton, {}, *at);
+  }
+  Log(QStringLiteral("key Shift+F10 in %1").arg(handle->title()));
+  QTest::keyClick(handle, Qt::Key_F10, Qt::ShiftModifier);
+}
+
+// Each field clicked, its text selected and typed over, then "Kreslení".
+void RandomUser::DrawKnownGraph() {
+  const auto& texts = kKnownGraphs[Below(std::size(kKnownGraphs))];
+  Log(QStringLiteral("draw %1 %2 %3 %4").arg(texts[0], texts[1], texts[2], texts[3]));
+  QWindow* handle = Form1_.windowHandle();
+  const QWidget* fields[] = {Form1_.Edit1, Form1_.Edit2, Form1_.Edit4, Form1_.Edit5};
+  for (std::size_t i = 0; i < std::size(fields); ++i) {
+    const QPoint centre = fields[i]->mapTo(&Form1_, fields[i]->rect().center());
+    if (!Form1_.rect().contains(centre)) return Log(QStringLiteral("draw: a field is out of view"));
+    QTest::mouseClick(handle, Qt::LeftButton, {}, centre);
+    QTest::keyClick(handle, Qt::Key_A, Qt::ControlModifier);
+    for (const char* c = texts[i]; *c; ++c) QTest::keyClick(handle, *c);
+    Answered();
+  }
+  const QPoint button = Form1_.Button1->mapTo(&Form1_, Form1_.Button1->rect().center());
+  if (!Form1_.rect().contains(button))
+    return Log(QStringLiteral("draw: the button is out of view"));
+  QTest::mouseClick(handle, Qt::LeftButton, {}, button);
+}
+
+// One of the menu's items clicked, as a pupil picks "Přehrát graf" or "Tabulka hodnot".
+void RandomUser::ChooseMenuItem(QMenu* menu) {
+  QList<QAction*> items;
+  for (QAction* action : menu->actions()) {
+    if (action->isVisible() && !action->isSeparator()) items.append(action);
+  }
+  if (items.isEmpty()) return PressKey(menu->windowHandle());
+  QAction* item = items[Below(static_cast<int>(items.size()))];
+  const QRect area = menu->actionGeometry(item);
+  if (!menu->rect().contains(area.center())) return PressKey(menu->windowHandle());
+  Log(QStringLiteral("choose \"%1\" from the menu").arg(item->text()));
+  QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, area.center());
+}
+
+// In explore mode: the marker's keys, H and Space, and a click or a drag on the picture.
+void RandomUser::Explore() {
+  QWindow* handle = Form1_.windowHandle();
+  const int kind = Below(5);
+  if (kind == 0) {
+    const bool play = Below(3) > 0;
+    Log(QStringLiteral("explore: key %1").arg(play ? "H" : "Space"));
+    return QTest::keyClick(handle, play ? Qt::Key_H : Qt::Key_Space);
+  }
+  if (kind < 4) {
+    const NamedKey& key = kExploreKeys[Below(std::size(kExploreKeys))];
+    Log(QStringLiteral("explore: key %1").arg(QLatin1String(key.name)));
+    return QTest::keyClick(handle, key.key, key.modifiers);
+  }
+  const std::optional<QPoint> from = PointOnPicture();
+  const std::optional<QPoint> to = PointOnPicture();
+  if (!from || !to) return Log(QStringLiteral("explore: the picture is out of view"));
+  if (Below(2) == 0) {
+    Log(QStringLiteral("explore: click the picture at %1,%2").arg(from->x()).arg(from->y()));
+    return QTest::mouseClick(handle, Qt::LeftButton, {}, *from);
+  }
+  Log(QStringLiteral("explore: drag on the picture from %1,%2 to %3,%4")
+          .arg(from->x())
+          .arg(from->y())
+          .arg(to->x())
+          .arg(to->y()));
+  QTest::mousePress(handle, Qt::LeftButton, {}, *from);
+  QTest::mouseMove(handle, (*from + *to) / 2);
+  QTest::mouseMove(handle, *to);
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, *to);
+}
+
+// A point of the picture in the main window's coordinates, unless the window hides it.
+std::optional<QPoint> RandomUser::PointOnPicture() {
+  const QRect picture = Form1_.obrazek->rect();
+  const QPoint at = Form1_.obrazek->mapTo(
+      &Form1_, QPoint(Below(std::max(1, picture.width())), Below(std::max(1, picture.height()))));
+  if (!Form1_.rect().contains(at)) return std::nullopt;
+  return at;
+}
+
+// The table of values' window: its keys, and a click on one of its cells.
+void RandomUser::UseValueTables(ValueTableWindow* tables) {
+  QWindow* handle = tables->windowHandle();
+  QList<QTableWidget*> views;
+  for (QTableWidget* view : tables->findChildren<QTableWidget*>()) {
+    if (view->isVisible() && view->rowCount() > 0) views.append(view);
+  }
+  if (views.isEmpty() || Below(3) > 0) {
+    const NamedKey& key = kTableKeys[Below(std::size(kTableKeys))];
+    Log(QStringLiteral("table: key %1").arg(QLatin1String(key.name)));
+    QTest::keyClick(handle, key.key, key.modifiers);
+    if (key.key == Qt::Key_C && key.modifiers == Qt::ControlModifier &&
+        QGuiApplication::clipboard()->text() == tables->CopiedText())
+      Reached(QStringLiteral("table copied"));
+    return;
+  }
+  QTableWidget* view = views[Below(static_cast<int>(views.size()))];
+  const QRect cell = view->visualItemRect(view->item(Below(view->rowCount()), Below(2)));
+  const QPoint at = view->viewport()->mapTo(tables, cell.center());
+  if (!tables->rect().contains(at)) return Log(QStringLiteral("table: the cell is out of view"));
+  Log(QStringLiteral("table: click a cell at %1,%2").arg(at.x()).arg(at.y()));
+  QTest::mouseClick(handle, Qt::LeftButton, Below(3) == 0 ? Qt::ShiftModifier : Qt::NoModifier, at);
+}
+
 void RandomUser::NoteStates() {
   if (QApplication::activePopupWidget()) Reached(QStringLiteral("context menu"));
   if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -353,8 +512,10 @@ void RandomUser::NoteStates() {
         Reached(QStringLiteral("close confirmation"));
       else if (box->icon() == QMessageBox::Critical)
         Reached(QStringLiteral("error box: ") + box->text());
-      else if (box->parentWidget())
+      else if (qobject_cast<const QFileDialog*>(DialogOf(box)))
         Reached(QStringLiteral("save dialog's question"));
+      else if (qobject_cast<const QPrintDialog*>(DialogOf(box)))
+        Reached(QStringLiteral("print dialog's question"));
       else
         Reached(QStringLiteral("message: ") + box->text());
     }
@@ -363,6 +524,9 @@ void RandomUser::NoteStates() {
   if (Form1_.isMaximized()) Reached(QStringLiteral("main window maximised"));
   if (Form2_.isVisible() && Form2_.isMinimized()) Reached(QStringLiteral("About minimised"));
   if (Form1_.obrazek->ShowsDrawing()) Reached(QStringLiteral("graph drawn"));
+  if (Form1_.obrazek->hasFocus()) Reached(QStringLiteral("explore mode"));
+  if (QWidget* tables = Form1_.ValueTables(); tables && tables->isVisible())
+    Reached(QStringLiteral("table of values"));
   if (DecimalSeparator() == ",") Reached(QStringLiteral("comma separator"));
 }
 

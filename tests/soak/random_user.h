@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 
+class QMenu;
 class QWidget;
 class QWindow;
 
@@ -17,11 +18,13 @@ namespace grafolin {
 
 class TForm1;
 class TForm2;
+class ValueTableWindow;
 
 // A restless pupil at the keyboard and the mouse: a seeded stream of keys, clicks, pastes,
-// minimisings, resizes and locale changes thrown at whichever of the program's windows are on
-// the screen, through Qt's window-system entry points, so that modality, focus and shortcuts
-// treat them as they treat real input. Every event and every state first reached is printed
+// minimisings, resizes, locale changes, explore mode, the picture's menu and the table of
+// values thrown at whichever of the program's windows are on the screen, through Qt's
+// window-system entry points, so that modality, focus and shortcuts treat them as they treat
+// real input. Every event and every state first reached is printed
 // on standard output at once, which is also the sign of life the soak's supervisor watches
 // for; every few seconds the program must show that a field still takes a key.
 class RandomUser : public QObject {
@@ -49,6 +52,14 @@ class RandomUser : public QObject {
   void Resize(QWidget* window);
   void CloseBox(QWidget* window);
   void ChangeLocale();
+  // The picture's own features: explore mode and its keys and pointer, the picture's menu with
+  // its play and table items, and the table of values' window.
+  void UsePicture(QWidget* window);
+  void DrawKnownGraph();
+  void ChooseMenuItem(QMenu* menu);
+  void Explore();
+  std::optional<QPoint> PointOnPicture();
+  void UseValueTables(ValueTableWindow* tables);
   // Why the field did not show a key typed into it, if it did not.
   std::optional<QString> FieldRefusesKey(QWidget* field, QWidget* window);
 

@@ -101,14 +101,14 @@ class Soak:
         sys.exit(1)
 
     # One run of the program; returns when it ended well (the user's "Yes", or time up).
-    def run(self, display, workdir, seconds):
+    def run(self, display, workdir, logdir, seconds):
         run_seed = self.arguments.seed * 1000003 + self.runs
         density = DENSITIES[self.runs % len(DENSITIES)]
         locale_name = LOCALES[(self.runs // len(DENSITIES)) % len(LOCALES)]
         self.runs += 1
         print(f"run {self.runs}: run seed {run_seed}, density {density}, {locale_name}",
               flush=True)
-        stderr_path = os.path.join(workdir, "stderr.txt")
+        stderr_path = os.path.join(logdir, "stderr.txt")
         with open(stderr_path, "w") as stderr:
             program = subprocess.Popen(
                 [self.arguments.program], cwd=workdir, stdout=subprocess.PIPE, stderr=stderr,
@@ -198,12 +198,16 @@ class Soak:
         deadline = self.started + self.arguments.seconds
         display, helpers = start_display()
         workdir = tempfile.mkdtemp(prefix="grafolin-soak-")
+        # The program's standard error is kept where its save dialogs do not open: their file
+        # lists take Delete and Rename, which the random user presses now and then.
+        logdir = tempfile.mkdtemp(prefix="grafolin-soak-log-")
         try:
             while time.monotonic() < deadline - 1:
-                self.run(display, workdir, max(1, int(deadline - time.monotonic())))
+                self.run(display, workdir, logdir, max(1, int(deadline - time.monotonic())))
         finally:
             stop(helpers)
             shutil.rmtree(workdir, ignore_errors=True)
+            shutil.rmtree(logdir, ignore_errors=True)
         self.summary()
 
 

@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
     std::fputs("grafolin soak: set GRAFOLIN_SOAK_SEED and GRAFOLIN_SOAK_SECONDS\n", stderr);
     return 1;
   }
+  // A sound server that cannot exist (/dev/null is no folder): the graph's sound never reaches
+  // a developer's speakers, and the soak meets the box that says no sound can be played.
+  qputenv("PULSE_SERVER", "unix:/dev/null/no-sound-server");
   grafolin::Application application(argc, argv);
   grafolin::TForm2 Form2;
   grafolin::TForm1 Form1(Form2);

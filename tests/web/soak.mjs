@@ -2,10 +2,12 @@
 // The web page under a storm of random input in headless Chromium: keys, clicks on the
 // controls and the boxes' buttons, long pastes, narrow and wide viewports at several pixel
 // ratios, rotation, reloads in another locale (offline too, once a service worker controls the
-// page), and "Konec" answered Yes, after which the page is loaded again. It stops at the first
-// console error, uncaught exception, Content-Security-Policy violation, canvas that differs
-// from the renderer's picture of the same Draws, field that no longer takes a key, or event not
-// answered within 5 seconds, and prints the seed and the last 50 events.
+// page), "Konec" answered Yes, after which the page is loaded again, and explore mode, the
+// picture's menu, its sound and the table of values. It stops at the first console error,
+// uncaught exception, Content-Security-Policy violation, audio context made outside a user's
+// action, canvas that differs from the renderer's picture of the same Draws, field that no
+// longer takes a key, or event not answered within 5 seconds, and prints the seed and the last
+// 50 events.
 //   node soak.mjs SITE_DIR RENDERER [--seconds N] [--seed S]
 
 import {execFileSync} from 'node:child_process';
@@ -69,6 +71,33 @@ const KEYS = [
   'Control+A', 'Control+Z', 'Backspace', 'Delete', 'Home',   'End',   'ArrowLeft', 'ArrowRight',
   'ArrowUp',   'ArrowDown', 'y',         'n',      'Alt+Y',  'Alt+N', 'F1',
 ];
+
+// Explore mode's keys, and a few it leaves to the page.
+const EXPLORE_KEYS = [
+  'ArrowLeft',
+  'ArrowRight',
+  'Control+ArrowLeft',
+  'Control+ArrowRight',
+  'PageUp',
+  'PageDown',
+  'Home',
+  'End',
+  'ArrowUp',
+  'ArrowDown',
+  'h',
+  'Shift+H',
+  'Space',
+  'Escape',
+  'F2',
+  'Tab',
+  'Control+C',
+  'Shift+F10',
+];
+// What a pupil does in the table of values' box, besides clicking its buttons.
+const TABLE_KEYS = ['Escape', 'Control+C', 'Tab', 'Shift+Tab', 'Enter', 'ArrowDown', 'End'];
+// The picture's menu's items by their place: "Kopírovat", "Uložit…", "Tisk…", "Prozkoumat graf",
+// "Přehrát graf", "Tabulka hodnot" (and "Sdílet…" where the browser shares).
+const MENU_ITEMS = 6;
 
 const events = [];
 let eventCount = 0;
@@ -161,6 +190,33 @@ class Session {
             ['Edit1', 'Edit2', 'Edit4', 'Edit5'].map((id) => document.getElementById(id).value);
         window.soakCommand(button.id, texts);
       }, true);
+      // Browsers let a page sound only after the user's key or tap: an audio context made
+      // anywhere but in the handler of one is a fault, as the page would then be silent. (The
+      // soak's own evaluations count as the user's gestures, so the browser's sticky activation
+      // would not tell.)
+      const USER_ACTIONS = [
+        'keydown',
+        'keyup',
+        'mousedown',
+        'mouseup',
+        'click',
+        'pointerdown',
+        'pointerup',
+        'touchstart',
+        'touchend',
+      ];
+      if (typeof AudioContext === 'function') {
+        const PageAudioContext = AudioContext;
+        window.AudioContext = class extends PageAudioContext {
+          constructor(...options) {
+            const event = window.event;
+            if (!event?.isTrusted || !USER_ACTIONS.includes(event.type))
+              console.error(`an audio context was made outside a user action (${event?.type})`);
+            super(...options);
+            window.soakAudioContexts = (window.soakAudioContexts ?? 0) + 1;
+          }
+        };
+      }
       document.addEventListener('securitypolicyviolation', (event) => {
         console.error(
             `Content-Security-Policy violation: ${event.violatedDirective} ` +
@@ -223,16 +279,23 @@ class Session {
           error: document.getElementById('MessageBox').classList.contains('error'),
           message: document.getElementById('MessageBoxText').textContent,
           ended: Boolean(document.querySelector('.ended')),
+          exploring: document.activeElement?.classList.contains('exploring') ?? false,
+          menu: document.getElementById('PictureMenu')?.hidden === false,
+          audioContexts: window.soakAudioContexts ?? 0,
           worker: Boolean(navigator.serviceWorker?.controller),
           width: innerWidth,
           height: innerHeight,
         }));
     if (state.dialog === 'MessageBox') {
       reached(`${state.error ? 'error box' : 'message'}: ${state.message.slice(0, 60)}`);
-    } else if (state.dialog) {
+    } else if (state.dialog && state.dialog !== 'ValueTables') {
       reached(state.dialog === 'Form2' ? 'About' : 'close confirmation');
     }
     if (state.ended) reached('program ended');
+    if (state.exploring) reached('explore mode');
+    if (state.menu) reached('picture menu');
+    if (state.dialog === 'ValueTables') reached('table of values');
+    if (state.audioContexts > 0) reached('audio context made');
     if (state.worker) reached('service worker in control');
     reached(`${state.width < 600 ? 'narrow' : 'wide'} ${
         state.width > state.height ? 'landscape' :
@@ -265,7 +328,8 @@ class Session {
   }
 
   async act(state) {
-    const choice = random.below(1000);
+    const choice = random.below(1150);
+    if (choice >= 1000) return this.usePicture(state);
     if (choice < 280) return this.typeKeys();
     if (choice < 520) return this.pressKey();
     if (choice < 600) return this.typeNumber();
@@ -275,6 +339,109 @@ class Session {
     if (choice < 920) return this.changeViewport();
     if (choice < 925) return this.reload(state);
     return this.drawGraph();
+  }
+
+  // A share of the events for the picture's features, which a pupil reaches only through F2,
+  // the picture's menu and the keys they open up, rarely by chance.
+  async usePicture(state) {
+    if (state.menu) return this.chooseMenuItem();
+    if (state.dialog === 'ValueTables') return this.useValueTables();
+    if (state.dialog) return this.pressKey();
+    if (state.exploring) return this.explore();
+    const kind = random.below(10);
+    if (kind < 3) return this.drawGraph();
+    if (kind < 6) {
+      log('key F2');
+      return this.page.keyboard.press('F2');
+    }
+    if (kind < 8) return this.openMenuAtPicture();
+    const key = random.pick(['Shift+F10', 'ContextMenu']);
+    return this.pressKeys(key);
+  }
+
+  // A right click, or a long press of a finger, on the picture.
+  async openMenuAtPicture() {
+    const point = await this.pointOnPicture();
+    if (!point) return log('the picture is not on the screen');
+    if (random.below(3) > 0) {
+      log(`right-click the picture at ${point.x.toFixed(0)},${point.y.toFixed(0)}`);
+      return this.page.mouse.click(point.x, point.y, {button: 'right'});
+    }
+    log(`long press on the picture at ${point.x.toFixed(0)},${point.y.toFixed(0)}`);
+    await this.page.touchscreen.touchStart(point.x, point.y);
+    await new Promise((resolve) => setTimeout(resolve, 600));
+    await this.page.touchscreen.touchEnd();
+  }
+
+  async chooseMenuItem() {
+    // The menu closes at a resize, which the browser may report only now, after a new viewport.
+    const item = await this.page.evaluate((index) => {
+      const menu = document.getElementById('PictureMenu');
+      const item = menu.children[index];
+      if (menu.hidden || !item) return null;
+      const {x, y, width, height} = item.getBoundingClientRect();
+      return {name: item.textContent, x: x + width / 2, y: y + height / 2};
+    }, random.below(MENU_ITEMS));
+    if (!item) return this.pressKey();
+    log(`choose "${item.name}" from the picture's menu at ${item.x.toFixed(0)},${
+        item.y.toFixed(0)}`);
+    await this.page.mouse.click(item.x, item.y);
+  }
+
+  // In explore mode: the marker's keys, H and Space, and a tap, click or drag on the picture.
+  async explore() {
+    if (random.below(5) > 0) return this.pressKeys(random.pick(EXPLORE_KEYS), 'explore: ');
+    const from = await this.pointOnPicture();
+    const to = await this.pointOnPicture();
+    if (!from || !to) return log('explore: the picture is not on the screen');
+    const kind = random.below(3);
+    if (kind === 0) {
+      log(`explore: click the picture at ${from.x.toFixed(0)},${from.y.toFixed(0)}`);
+      return this.page.mouse.click(from.x, from.y);
+    }
+    if (kind === 1) {
+      log(`explore: tap the picture at ${from.x.toFixed(0)},${from.y.toFixed(0)}`);
+      return this.page.touchscreen.tap(from.x, from.y);
+    }
+    log(`explore: drag on the picture from ${from.x.toFixed(0)},${from.y.toFixed(0)} to ${
+        to.x.toFixed(0)},${to.y.toFixed(0)}`);
+    await this.page.mouse.move(from.x, from.y);
+    await this.page.mouse.down();
+    await this.page.mouse.move(to.x, to.y, {steps: 3});
+    await this.page.mouse.up();
+  }
+
+  // The table of values' box: its keys, and its buttons Copy, Download CSV and OK.
+  async useValueTables() {
+    if (random.below(2) === 0) return this.pressKeys(random.pick(TABLE_KEYS), 'table: ');
+    const id = random.pick(['ValueTablesCopy', 'ValueTablesSave', 'ValueTablesClose']);
+    log(`table: click ${id}`);
+    await this.clickCentre(id);
+  }
+
+  // A point of the picture on the screen, or null when the picture is not on it.
+  async pointOnPicture() {
+    const box = await this.page.evaluate(() => {
+      const canvas = document.getElementById('obrazek');
+      if (!canvas || canvas.getClientRects().length === 0) return null;
+      const {x, y, width, height} = canvas.getBoundingClientRect();
+      return {x, y, width, height, innerWidth, innerHeight};
+    });
+    if (!box) return null;
+    const point = {x: box.x + random.next() * box.width, y: box.y + random.next() * box.height};
+    const onScreen =
+        point.x >= 0 && point.y >= 0 && point.x < box.innerWidth && point.y < box.innerHeight;
+    return onScreen ? point : null;
+  }
+
+  // A key with its modifiers, such as 'Control+ArrowLeft'.
+  async pressKeys(key, context = '') {
+    log(`${context}key ${key}`);
+    const parts = key.split('+');
+    const main = parts.pop();
+    for (const modifier of parts) await this.page.keyboard.down(modifier);
+    await this.page.keyboard.press(main === 'Space' ? ' ' : main);
+    for (const modifier of parts.reverse()) await this.page.keyboard.up(modifier);
   }
 
   // A graph typed in whole, field by field, and drawn, as a pupil who knows what to type does.
@@ -325,15 +492,7 @@ class Session {
     await this.page.keyboard.type(text);
   }
 
-  async pressKey() {
-    const key = random.pick(KEYS);
-    log(`key ${key}`);
-    const parts = key.split('+');
-    const main = parts.pop();
-    for (const modifier of parts) await this.page.keyboard.down(modifier);
-    await this.page.keyboard.press(main === 'Space' ? ' ' : main);
-    for (const modifier of parts.reverse()) await this.page.keyboard.up(modifier);
-  }
+  async pressKey() { return this.pressKeys(random.pick(KEYS)); }
 
   async typeNumber() {
     const number = random.pick(NUMBERS);
@@ -425,13 +584,15 @@ class Session {
   // not within 2 seconds.
   pictureFitted() {
     return this.page
-        .waitForFunction(() => {
-          const canvas = document.getElementById('obrazek');
-          if (!canvas) return {gone: true};
-          const ratio = window.devicePixelRatio || 1;
-          return canvas.width === Math.round(canvas.clientWidth * ratio) &&
-              {width: canvas.clientWidth, height: canvas.clientHeight, ratio};
-        }, {timeout: 2000})
+        .waitForFunction(
+            () => {
+              const canvas = document.getElementById('obrazek');
+              if (!canvas) return {gone: true};
+              const ratio = window.devicePixelRatio || 1;
+              return canvas.width === Math.round(canvas.clientWidth * ratio) &&
+                  {width: canvas.clientWidth, height: canvas.clientHeight, ratio};
+            },
+            {timeout: 2000})
         .then((handle) => handle.jsonValue())
         .catch(() => null);
   }
@@ -575,6 +736,11 @@ class Session {
 
 const site = await serveSite(siteDir);
 const browser = await launchChromium();
+// The picture's and the table's downloads are refused, so that none lands in a developer's
+// folder; the page is told nothing either way.
+await (await browser.target().createCDPSession()).send('Browser.setDownloadBehavior', {
+  behavior: 'deny'
+});
 console.log(`soak-web: seed ${seed}, ${seconds} seconds`);
 const soak = new Session(browser, site);
 let failed = false;
