@@ -7,11 +7,11 @@
 #include <QPdfWriter>
 #include <cmath>
 
-#include "platform/files/output_file.h"
 #include "platform/raster/picture_density.h"
 #include "platform/widgets/qt_bridge.h"
 #include "ui/print_module.h"
 #include "ui/vector_painter.h"
+#include "ui/window_file_write.h"
 #include "ui/write_failure_text.h"
 #include "writers/graph_document.h"
 #include "writers/page_layout.h"
@@ -86,12 +86,8 @@ std::optional<QString> PrintedGraphs::WritePdfFile(const QPageLayout& layout, in
       return WriteFailureText({WriteFailure::Cause::kWriter});
   }
   const QByteArray& bytes = pdf.data();
-  const auto failure = WriteOutputFile(
-      ToUtf8(file),
-      [&](std::ostream& out) { return static_cast<bool>(out.write(bytes.data(), bytes.size())); },
-      WithoutReader::kFail);
-  if (failure) return WriteFailureText(*failure);
-  return std::nullopt;
+  return WriteWindowFile(file,
+                         std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
 }
 
 PrintOutcome PrintGraphs(const GraphSession& shown, QPrinter& printer) {

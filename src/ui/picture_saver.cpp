@@ -4,9 +4,9 @@
 #include <memory>
 #include <sstream>
 
-#include "platform/files/output_file.h"
 #include "platform/raster/picture_density.h"
 #include "platform/widgets/qt_bridge.h"
+#include "ui/window_file_write.h"
 #include "ui/write_failure_text.h"
 #include "writers/graph_document.h"
 #include "writers/picture_formats.h"
@@ -68,13 +68,7 @@ std::optional<QString> PictureSaver::SaveTo(const QString& path) const {
   } else if (!screen_.For(*format)->Write(picture_.GetCanvas(), session_.CaptionLines(), bytes)) {
     return WriteFailureText({WriteFailure::Cause::kWriter});
   }
-  const std::string picture = std::move(bytes).str();
-  // A FIFO nobody reads fails at once rather than hold the window.
-  const auto failure = WriteOutputFile(
-      ToUtf8(path), [&](std::ostream& out) { return static_cast<bool>(out << picture); },
-      WithoutReader::kFail);
-  if (failure) return WriteFailureText(*failure);
-  return std::nullopt;
+  return WriteWindowFile(path, std::move(bytes).str());
 }
 
 }  // namespace grafolin

@@ -14,5 +14,6 @@ set(GRAFOLIN_UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/screen_writers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/value_table_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/vector_painter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_file_write.cpp
   ${CMAKE_CURRENT_LIST_DIR}/write_failure_text.cpp
 )

@@ -18,10 +18,10 @@
 #include <sstream>
 
 #include "platform/catalogue/catalogue.h"
-#include "platform/files/output_file.h"
 #include "platform/number_text/float_to_str.h"
 #include "platform/widgets/message_boxes.h"
 #include "platform/widgets/qt_bridge.h"
+#include "ui/window_file_write.h"
 #include "ui/write_failure_text.h"
 #include "writers/value_table_csv.h"
 
@@ -155,13 +155,7 @@ QString ValueTableWindow::CopiedText() const {
 std::optional<QString> ValueTableWindow::SaveTo(const QString& path) const {
   std::ostringstream bytes;
   if (!WriteValueTablesCsv(tables_, bytes)) return WriteFailureText({WriteFailure::Cause::kWriter});
-  const std::string csv = std::move(bytes).str();
-  // A FIFO nobody reads fails at once rather than hold the window.
-  const auto failure = WriteOutputFile(
-      ToUtf8(path), [&](std::ostream& out) { return static_cast<bool>(out << csv); },
-      WithoutReader::kFail);
-  if (failure) return WriteFailureText(*failure);
-  return std::nullopt;
+  return WriteWindowFile(path, std::move(bytes).str());
 }
 
 void ValueTableWindow::SaveAs() {
