@@ -84,9 +84,10 @@ class Soak:
         environment.pop("SESSION_MANAGER", None)
         return environment
 
+    # Told after the summary, and the cause last of all, so that a log cut to its end shows it.
     def fail(self, why, run_seed, stderr_path):
-        print(f"\nsoak-window: FAILED in run {self.runs} (seed {self.arguments.seed}, "
-              f"run seed {run_seed}): {why}", file=sys.stderr)
+        self.summary()
+        sys.stdout.flush()
         print("The last 50 events:", file=sys.stderr)
         for event in self.events:
             print("  " + event, file=sys.stderr)
@@ -95,9 +96,10 @@ class Soak:
         if report.strip():
             print("The program's standard error (last 6000 characters):", file=sys.stderr)
             print(report[-6000:], file=sys.stderr)
+        print(f"\nsoak-window: FAILED in run {self.runs} (seed {self.arguments.seed}, "
+              f"run seed {run_seed}): {why}", file=sys.stderr)
         print(f"Replay: make soak-window SOAK_SEED={self.arguments.seed} "
               f"SOAK_SECONDS={self.arguments.seconds}", file=sys.stderr)
-        self.summary()
         sys.exit(1)
 
     # One run of the program; returns when it ended well (the user's "Yes", or time up).

@@ -743,7 +743,8 @@ await (await browser.target().createCDPSession()).send('Browser.setDownloadBehav
 });
 console.log(`soak-web: seed ${seed}, ${seconds} seconds`);
 const soak = new Session(browser, site);
-let failed = false;
+// The failure is told last, after the summary, so that a log cut to its end still shows it.
+let failure = null;
 try {
   await answered(soak.open(), 'loading the page');
   while (Date.now() - started < seconds * 1000) {
@@ -751,15 +752,17 @@ try {
     if (soak.errors.length > 0) fail(soak.errors.join('\n'));
   }
 } catch (error) {
-  failed = true;
-  console.error(`\nsoak-web: FAILED (seed ${seed}): ${
-      error instanceof Failure ? error.message : error.stack}`);
-  console.error('The last 50 events:');
-  for (const event of events) console.error(`  ${event}`);
-  console.error(`Replay: make soak-web SOAK_SEED=${seed} SOAK_SECONDS=${seconds}`);
+  failure = error;
 } finally {
   summary();
   await browser.close().catch(() => {});
   await site.close();
 }
-process.exit(failed ? 1 : 0);
+if (failure) {
+  console.error('The last 50 events:');
+  for (const event of events) console.error(`  ${event}`);
+  console.error(`\nsoak-web: FAILED (seed ${seed}): ${
+      failure instanceof Failure ? failure.message : failure.stack}`);
+  console.error(`Replay: make soak-web SOAK_SEED=${seed} SOAK_SECONDS=${seconds}`);
+}
+process.exit(failure ? 1 : 0);

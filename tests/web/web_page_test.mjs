@@ -29,6 +29,7 @@ const {Form1: FORM1, Form2: FORM2} = DESIGN.forms;
 const {
   accessibilityProblems,
   canvasPicture,
+  chooseFromPictureMenu,
   closeSiteAndChromium,
   colouredLabelsPicture,
   decodedPng,
@@ -663,6 +664,32 @@ describe('saving, copying and printing the picture', () => {
           assert.deepEqual(errors, []);
           await page.close();
         }
+      });
+
+  test(
+      'printed from the picture\'s menu in a browser that sends no afterprint (headless ' +
+          'Chromium), the screen\'s picture comes back and follows the screen again',
+      async () => {
+        const {page, errors} = await openPage(browser);
+        await onPhone(page, [640, 360, 3]);
+        await loadPage(page, site.url);
+        await page.click('#Button1');
+        const shown = await page.$eval('#obrazek', (canvas) => canvas.style.cssText);
+        const size = await shownPictureSize(page, 3);
+        await chooseFromPictureMenu(page, 'Tisk…');
+        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+        assert.equal(await page.$eval('#obrazek', (canvas) => canvas.style.cssText), shown);
+        const groups = [Object.values(START)];
+        assertSamePicture(
+            await canvasPicture(page), renderedPicture(renderer, groups, {scale: 3, size}),
+            'after the print');
+        await onPhone(page, PORTRAIT_PHONE);
+        const turned = await shownPictureSize(page, 2, size);
+        assertSamePicture(
+            await canvasPicture(page),
+            renderedPicture(renderer, groups, {scale: 2, size: turned}), 'on another screen');
+        assert.deepEqual(errors, []);
+        await page.close();
       });
 });
 

@@ -217,7 +217,8 @@ function startMainWindow() {
   const player = setUpGraphPlayer((message) => showMessageBox(message));
   const explorer = setUpPictureExplorer(
       picture, () => loadedCore, hasPicture, player, (fault) => showMessageBox(fault, true));
-  setUpPictureMenu(picture, hasPicture, explorer.start, explorer.playGraph, showValueTables);
+  setUpPictureMenu(
+      picture, hasPicture, printing.print, explorer.start, explorer.playGraph, showValueTables);
   const address =
       keepPictureInAddress(() => loadedCore.graphsWithin(LINK_GRAPH_LIMIT, LINK_LENGTH_LIMIT));
 

@@ -36,9 +36,9 @@ async function sharePicture(png) {
   } catch {}
 }
 
-// hasPicture() says whether a picture is drawn; explore() starts explore mode, playGraph() plays
-// the graph and showValueTables() opens the table of values.
-export function setUpPictureMenu(picture, hasPicture, explore, playGraph, showValueTables) {
+// hasPicture() says whether a picture is drawn; print() prints the page, explore() starts explore
+// mode, playGraph() plays the graph and showValueTables() opens the table of values.
+export function setUpPictureMenu(picture, hasPicture, print, explore, playGraph, showValueTables) {
   const menu = document.getElementById('PictureMenu');
   // The control the focus goes back to when a key or an item closes the menu.
   let owner = null;
@@ -74,7 +74,7 @@ export function setUpPictureMenu(picture, hasPicture, explore, playGraph, showVa
     const commands = [
       [PAGE_TEXTS.copy, () => copyPicture(picture)],
       [PAGE_TEXTS.save, () => downloadPicture(picture)],
-      [PAGE_TEXTS.print, () => window.print()],
+      [PAGE_TEXTS.print, print],
       [PAGE_TEXTS.explore, explore],
       [PAGE_TEXTS.playGraph, playGraph],
       [PAGE_TEXTS.valueTables, showValueTables],

@@ -13,7 +13,10 @@ export const PRINT_DENSITY = LARGEST_DENSITY;
 
 // drawForPrint and drawForScreen are called once each per printing. A print started by the
 // browser announces itself with beforeprint and afterprint; print media turned on without them
-// (emulated, or a preview that does not send them) is seen by its media query.
+// (emulated, or a preview that does not send them) is seen by its media query. print() is the
+// page's own print command: the browser has taken its copy of the page by the time
+// window.print() returns, and some (headless Chromium) send beforeprint but never afterprint,
+// which would leave the picture drawn for paper and no longer fitted to the screen.
 export function setUpPrinting(drawForPrint, drawForScreen) {
   let printing = false;
   const start = () => {
@@ -29,5 +32,9 @@ export function setUpPrinting(drawForPrint, drawForScreen) {
   window.addEventListener('beforeprint', start);
   window.addEventListener('afterprint', end);
   matchMedia('print').addEventListener('change', (event) => (event.matches ? start() : end()));
-  return {isPrinting: () => printing};
+  const print = () => {
+    window.print();
+    end();
+  };
+  return {isPrinting: () => printing, print};
 }
