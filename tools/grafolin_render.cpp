@@ -105,7 +105,7 @@ std::optional<int> DrawGroups(const RenderOptions& options, GraphDocument& docum
 
 // A fault leaves the picture written as it stood. Only a page has a caption, whose words are
 // looked up when asked for: a picture without one needs no catalogue.
-int DrawAndWrite(const RenderOptions& options, const PictureWriter& writer,
+int DrawAndWrite(const RenderOptions& options, PictureWriter& writer,
                  GraphDocument& document) {
   const auto write = [&] {
     return WriteOutput(options, [&](std::ostream& out) {

@@ -53,7 +53,7 @@ QString PictureSaver::WithEnding(const QString& name, const QString& chosenFilte
 
 // The picture is a few kilobytes, so it is made whole in memory first, and a writer's failure
 // touches no file.
-std::optional<QString> PictureSaver::SaveTo(const QString& path) const {
+std::optional<QString> PictureSaver::SaveTo(const QString& path) {
   const PictureFormat* format = FormatOf(path);
   if (!format) return WriteFailureText({WriteFailure::Cause::kWriter});
   if (const QString missing = MissingWriterText(*format); !missing.isEmpty()) return missing;

@@ -31,7 +31,7 @@ class PictureSaver {
   // Writes the drawing to path in the offered format its name ends in, as every face writes a
   // file (WriteOutputFile): a file there is replaced only once the new one is whole. Nothing
   // when it is written, else why not, and then whatever was at path is as it was.
-  std::optional<QString> SaveTo(const QString& path) const;
+  std::optional<QString> SaveTo(const QString& path);
 
  private:
   GraphSession& session_;

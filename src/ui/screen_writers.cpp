@@ -12,7 +12,7 @@ ScreenWriters::ScreenWriters(int width, int height, double scale) {
   }
 }
 
-const PictureWriter* ScreenWriters::For(const PictureFormat& format) const {
+PictureWriter* ScreenWriters::For(const PictureFormat& format) {
   for (const auto& [written, writer] : writers_)
     if (written == &format) return writer.get();
   return nullptr;

@@ -19,7 +19,7 @@ class ScreenWriters : public CanvasRecorder {
   ScreenWriters(int width, int height, double scale);
 
   // The writer of format, or nullptr where Save does not write it from the screen.
-  const PictureWriter* For(const PictureFormat& format) const;
+  PictureWriter* For(const PictureFormat& format);
 
   // The screen's formats take the drawing as the raster has it, the curve at its pixels.
   void Line(Point from, Point to, int penWidth) override;

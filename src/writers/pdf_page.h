@@ -9,10 +9,13 @@
 namespace grafolin {
 
 // What the PDF writer's module is given to write one page: the drawing recorded as vectors,
-// at `scale` display pixels per designed pixel (its curves already without the points the
-// printer's dots cannot show), and the caption's lines under it.
+// width x height pixels at `scale` display pixels per designed pixel (its curves already
+// without the points the printer's dots cannot show), which the module empties as it writes,
+// and the caption's lines under it.
 struct PdfPage {
-  const VectorRecorder* vectors;
+  VectorRecorder::OperationList* operations;
+  int width;
+  int height;
   double scale;
   std::span<const std::string> caption;
   // The built-in font's ascent at a pixel size, where a label's baseline lies below its top.

@@ -37,10 +37,10 @@ void SetColor(cairo_t* cr, Color color) {
 }
 
 // Consecutive operations that paint in one colour go to cairo as one fill and a stroke a pen,
-// painted once each: cairo's PDF surface keeps every operation of the page until it ends, a
-// kilobyte each, and a graph holds a tick at every whole number on each axis. Among opaque
-// paints of one colour the order does not show, so a graph's ticks, axes and curve, strokes
-// and boxes alike, are painted together.
+// painted once each, the strokes kept here until then: cairo's PDF surface keeps every operation of
+// the page until it ends, a kilobyte each, and a graph holds a tick at every whole number on each
+// axis. Among opaque paints of one colour the order does not show, so a graph's ticks, axes and
+// curve, strokes and boxes alike, are painted together.
 class InkInProgress {
  public:
   explicit InkInProgress(cairo_t* cr) : cr_(cr) {}
@@ -53,15 +53,15 @@ class InkInProgress {
     Begin(box.color);
     boxes_.push_back(box);
   }
-  void AddStroke(const VectorRecorder::Stroke& stroke) {
+  void AddStroke(VectorRecorder::Stroke&& stroke) {
     if (stroke.IsDot()) return AddBox(stroke.DotBox());
     Begin(kBlack);
-    strokes_.push_back(&stroke);
+    strokes_.push_back(std::move(stroke));
   }
   // Its points already without the straight runs the printer's dots cannot show.
-  void AddFineStroke(const VectorRecorder::FineStroke& stroke) {
+  void AddFineStroke(VectorRecorder::FineStroke&& stroke) {
     Begin(kBlack);
-    fineStrokes_.push_back(&stroke);
+    fineStrokes_.push_back(std::move(stroke));
   }
   // Paints what is pending, before something that must lie over it (a text).
   void Paint() {
@@ -72,10 +72,10 @@ class InkInProgress {
                       static_cast<double>(box.bottom) - box.top);
     if (!boxes_.empty()) cairo_fill(cr_);
     for (const int penWidth : PenWidths()) {
-      for (const VectorRecorder::Stroke* stroke : strokes_)
-        if (stroke->penWidth == penWidth) AddPath(*stroke);
-      for (const VectorRecorder::FineStroke* stroke : fineStrokes_)
-        if (stroke->penWidth == penWidth) AddPath(*stroke);
+      for (const VectorRecorder::Stroke& stroke : strokes_)
+        if (stroke.penWidth == penWidth) AddPath(stroke);
+      for (const VectorRecorder::FineStroke& stroke : fineStrokes_)
+        if (stroke.penWidth == penWidth) AddPath(stroke);
       cairo_set_line_width(cr_, penWidth);
       cairo_stroke(cr_);
     }
@@ -92,9 +92,8 @@ class InkInProgress {
 
   std::vector<int> PenWidths() const {
     std::vector<int> widths;
-    for (const VectorRecorder::Stroke* stroke : strokes_) widths.push_back(stroke->penWidth);
-    for (const VectorRecorder::FineStroke* stroke : fineStrokes_)
-      widths.push_back(stroke->penWidth);
+    for (const VectorRecorder::Stroke& stroke : strokes_) widths.push_back(stroke.penWidth);
+    for (const VectorRecorder::FineStroke& stroke : fineStrokes_) widths.push_back(stroke.penWidth);
     std::sort(widths.begin(), widths.end());
     widths.erase(std::unique(widths.begin(), widths.end()), widths.end());
     return widths;
@@ -120,8 +119,8 @@ class InkInProgress {
   cairo_t* cr_;
   Color color_ = kBlack;
   std::vector<VectorRecorder::Box> boxes_;
-  std::vector<const VectorRecorder::Stroke*> strokes_;
-  std::vector<const VectorRecorder::FineStroke*> fineStrokes_;
+  std::vector<VectorRecorder::Stroke> strokes_;
+  std::vector<VectorRecorder::FineStroke> fineStrokes_;
 };
 
 // On its box, the text's baseline where the built-in font puts it, at the same pixel size.
@@ -186,13 +185,12 @@ void SetLabelFace(cairo_t* cr) {
 }
 
 bool WritePage(const PdfPage& page) {
-  const VectorRecorder& vectors = *page.vectors;
   // The page is drawn in the picture's pixels.
   const double pointsPerPixel = kPointsPerInch / (kDesignedDotsPerInch * page.scale);
   const double captionHeight = CaptionHeight(page.caption.size(), page.scale);
   const Surface surface(cairo_pdf_surface_create_for_stream(
-                            WriteTo, const_cast<PdfPage*>(&page), vectors.Width() * pointsPerPixel,
-                            (vectors.Height() + captionHeight) * pointsPerPixel),
+                            WriteTo, const_cast<PdfPage*>(&page), page.width * pointsPerPixel,
+                            (page.height + captionHeight) * pointsPerPixel),
                         cairo_surface_destroy);
   {
     const Context cr(cairo_create(surface.get()), cairo_destroy);
@@ -202,18 +200,23 @@ bool WritePage(const PdfPage& page) {
     SetLabelFace(cr.get());
     {
       InkInProgress ink(cr.get());
-      ink.AddBox({0, 0, vectors.Width(), vectors.Height(), kWhite});
-      for (const VectorRecorder::Operation& operation : vectors.Operations()) {
+      ink.AddBox({0, 0, page.width, page.height, kWhite});
+      // Each operation is let go of as soon as cairo or the ink in progress holds it: cairo
+      // keeps the whole page until it ends, and the memory freed here is what it takes next.
+      VectorRecorder::OperationList& operations = *page.operations;
+      for (; !operations.empty(); operations.pop_front()) {
+        VectorRecorder::Operation& operation = operations.front();
         using Recorded = VectorRecorder;
-        if (const auto* stroke = std::get_if<Recorded::Stroke>(&operation)) ink.AddStroke(*stroke);
-        if (const auto* fine = std::get_if<Recorded::FineStroke>(&operation))
-          ink.AddFineStroke(*fine);
+        if (auto* stroke = std::get_if<Recorded::Stroke>(&operation))
+          ink.AddStroke(std::move(*stroke));
+        if (auto* fine = std::get_if<Recorded::FineStroke>(&operation))
+          ink.AddFineStroke(std::move(*fine));
         if (const auto* label = std::get_if<Recorded::Label>(&operation))
           DrawLabel(cr.get(), ink, *label, page.labelAscent(label->pixelSize));
         if (const auto* box = std::get_if<Recorded::Box>(&operation)) ink.AddBox(*box);
       }
     }
-    DrawCaption(cr.get(), page.caption, vectors.Height(), vectors.Width(), page.scale);
+    DrawCaption(cr.get(), page.caption, page.height, page.width, page.scale);
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) return false;
   }
   cairo_surface_finish(surface.get());

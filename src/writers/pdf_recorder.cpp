@@ -35,9 +35,12 @@ void PdfRecorder::Curve(const std::vector<FinePoint>& points, int penWidth) {
                         penWidth);
 }
 
-bool PdfRecorder::Write(std::ostream& out, std::span<const std::string> caption) const {
+bool PdfRecorder::Write(std::ostream& out, std::span<const std::string> caption) {
   WritePdfPageFunction* const write = PdfPageWriter();
-  return write != nullptr && write({this, scale_, caption, LabelAscent, WriteToStream, &out}) &&
+  if (write == nullptr) return false;
+  OperationList operations = TakeOperations();
+  return write({&operations, Width(), Height(), scale_, caption, LabelAscent, WriteToStream,
+                &out}) &&
          out.flush();
 }
 

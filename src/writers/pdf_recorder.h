@@ -27,12 +27,12 @@ class PdfRecorder : public VectorRecorder, public PictureWriter {
   void Curve(const std::vector<FinePoint>& points, int penWidth) override;
 
   // Writes the page with every operation since the start or the last Clear, in order, and
-  // the caption's lines under the picture. False when out fails.
-  bool Write(std::ostream& out, std::span<const std::string> caption) const;
+  // the caption's lines under the picture, letting go of each as it is written: the picture
+  // is white again afterwards. False when out fails.
+  bool Write(std::ostream& out, std::span<const std::string> caption);
 
   CanvasRecorder* Recorder() override { return this; }
-  bool Write(const Canvas&, std::span<const std::string> caption,
-             std::ostream& out) const override {
+  bool Write(const Canvas&, std::span<const std::string> caption, std::ostream& out) override {
     return Write(out, caption);
   }
 

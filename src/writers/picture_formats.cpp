@@ -19,7 +19,7 @@ namespace {
 template <bool (*write)(const Canvas&, std::ostream&)>
 class RasterWriter : public PictureWriter {
  public:
-  bool Write(const Canvas& raster, std::span<const std::string>, std::ostream& out) const override {
+  bool Write(const Canvas& raster, std::span<const std::string>, std::ostream& out) override {
     return write(raster, out);
   }
 };

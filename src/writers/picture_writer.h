@@ -20,9 +20,11 @@ class PictureWriter {
   // the raster is all the file needs.
   virtual CanvasRecorder* Recorder() { return nullptr; }
   // The picture as its raster ended up, with a line a graph saying what it shows for the
-  // formats that print a caption. False when out fails.
+  // formats that print a caption. A page document's writer (the PDF's) writes once: it lets
+  // go of the drawing as it writes, so as not to hold it twice over beside the file's own
+  // library. False when out fails.
   virtual bool Write(const Canvas& raster, std::span<const std::string> caption,
-                     std::ostream& out) const = 0;
+                     std::ostream& out) = 0;
 };
 
 }  // namespace grafolin

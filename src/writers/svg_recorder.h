@@ -21,7 +21,7 @@ class SvgRecorder : public VectorRecorder, public PictureWriter {
   bool Write(std::ostream& out) const;
 
   CanvasRecorder* Recorder() override { return this; }
-  bool Write(const Canvas&, std::span<const std::string>, std::ostream& out) const override {
+  bool Write(const Canvas&, std::span<const std::string>, std::ostream& out) override {
     return Write(out);
   }
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -112,6 +113,11 @@ class VectorRecorder : public CanvasRecorder {
   int Height() const { return height_; }
   // Every operation since the start or the last Clear, in order.
   const OperationList& Operations() const { return operations_; }
+  // The same, handed over: the picture starts white again.
+  OperationList TakeOperations() {
+    labelsShown_.clear();
+    return std::exchange(operations_, {});
+  }
 
  private:
   // Whether stroke, a run along a row or a column, lay beside the last operation, a stroke or
