@@ -196,9 +196,13 @@ export function joinPageScripts(scripts) {
     }
   });
 
+  // The magic comment asks V8 (Chromium 136 on) to compile every function as the script
+  // streams in, off the main thread, rather than each on its first call: the page calls most
+  // of them before its first graph shows. Other browsers read a comment.
   const joined = [
     '// SPDX-License-Identifier: MIT\n' +
-        `// Joined from ${modules.map((module) => module.name).join(', ')}.\n'use strict';`,
+        `// Joined from ${modules.map((module) => module.name).join(', ')}.\n` +
+        `//# allFunctionsCalledOnLoad\n'use strict';`,
     ...modules.map((module) => module.body),
   ].join('\n');
   try {
