@@ -54,6 +54,33 @@ def stop(processes):
                 process.wait()
 
 
+# The random user answers the save and print dialogs' questions too, and Qt's file dialog deletes
+# and renames what it lists, folders with all they hold: the program runs where every file
+# system is read-only but its own folders (a private mount namespace; the user's own where it
+# is not root), so that no path it wanders to loses a file.
+CONFINE = 'for dir in "$1" "$2"; do mount --bind "$dir" "$dir"; done; ' \
+          'mount -o remount,bind,ro / && shift 2 && exec "$@"'
+
+
+def confined(command, writable):
+    unshare = ["unshare", "--mount", "--propagation", "private"]
+    if os.geteuid() != 0:
+        unshare[1:1] = ["--user", "--map-root-user"]
+    return unshare + ["--", "sh", "-c", CONFINE, "sh", *writable, *command]
+
+
+def check_confinement(workdir, logdir):
+    outside = os.path.join(os.path.dirname(workdir), "grafolin-soak-escape")
+    probe = subprocess.run(
+        confined(["sh", "-c", 'touch "$0/probe" && ! touch "$1" 2>/dev/null', workdir, outside],
+                 [workdir, logdir]), stderr=subprocess.PIPE, text=True)
+    if os.path.exists(outside):
+        os.remove(outside)
+    if probe.returncode != 0:
+        sys.exit("soak-window: cannot keep the program to its own folders (unshare --mount): "
+                 + probe.stderr.strip())
+
+
 class Soak:
     def __init__(self, arguments):
         self.arguments = arguments
@@ -113,7 +140,8 @@ class Soak:
         stderr_path = os.path.join(logdir, "stderr.txt")
         with open(stderr_path, "w") as stderr:
             program = subprocess.Popen(
-                [self.arguments.program], cwd=workdir, stdout=subprocess.PIPE, stderr=stderr,
+                confined([self.arguments.program], [workdir, logdir]), cwd=workdir,
+                stdout=subprocess.PIPE, stderr=stderr,
                 env=self.environment(display, workdir, run_seed, seconds, density, locale_name))
         try:
             self.watch(program, run_seed, stderr_path)
@@ -198,11 +226,17 @@ class Soak:
                 sys.exit(f"soak-window: {tool} is not installed (scripts/install-deps.sh)")
         self.started = time.monotonic()
         deadline = self.started + self.arguments.seconds
-        display, helpers = start_display()
         workdir = tempfile.mkdtemp(prefix="grafolin-soak-")
         # The program's standard error is kept where its save dialogs do not open: their file
         # lists take Delete and Rename, which the random user presses now and then.
         logdir = tempfile.mkdtemp(prefix="grafolin-soak-log-")
+        try:
+            check_confinement(workdir, logdir)
+        except SystemExit:
+            shutil.rmtree(workdir, ignore_errors=True)
+            shutil.rmtree(logdir, ignore_errors=True)
+            raise
+        display, helpers = start_display()
         try:
             while time.monotonic() < deadline - 1:
                 self.run(display, workdir, logdir, max(1, int(deadline - time.monotonic())))
