@@ -76,13 +76,18 @@ TForm1::TForm1(TForm2& Form2)
   // In explore mode H plays too, and Space silences (PictureExplorer).
   auto* play = new QAction(Translated("Přehrát graf"), this);
   auto* valueTables = new QAction(Translated("Tabulka hodnot"), this);
-  addActions({copy, save, print, explore});
+  // Esc silences a graph played from the menu wherever the focus is, as it does in explore
+  // mode, which takes the key first; the window has no other use for it.
+  auto* silence = new QAction(this);
+  silence->setShortcut(Qt::Key_Escape);
+  addActions({copy, save, print, explore, silence});
   OnEvent(copy, &QAction::triggered, this, [this] { CopyPicture(); });
   OnEvent(save, &QAction::triggered, this, [this] { SavePicture(); });
   OnEvent(print, &QAction::triggered, this, [this] { PrintPicture(); });
   explorer_ = new PictureExplorer(*this, *obrazek, *session_);
   OnEvent(explore, &QAction::triggered, this, [this] { ExplorePicture(); });
   OnEvent(play, &QAction::triggered, this, [this] { PlayGraph(); });
+  OnEvent(silence, &QAction::triggered, this, [this] { explorer_->StopSound(); });
   OnEvent(valueTables, &QAction::triggered, this, [this] { ShowValueTables(); });
   new PictureMenu(*this, *obrazek, {copy, save, print, explore, play, valueTables});
   obrazek->setToolTip(Translated("Ctrl+C kopíruje graf, Ctrl+S ho uloží, Ctrl+P vytiskne."));

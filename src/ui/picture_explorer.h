@@ -31,6 +31,8 @@ class PictureExplorer : public QObject {
   // In explore mode the explored graph from the marker to its right end, otherwise the last
   // graph drawn whole; false when no graph is drawn. A fault is reported as the Draw reports it.
   bool PlayGraph();
+  // Silences a graph playing, in explore mode or played from the picture's menu.
+  void StopSound() { sound_.Stop(); }
   const SoundPlayer& Sound() const { return sound_.Player(); }
 
  protected:

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The window playing into a PulseAudio server of the test's own, which has no hardware but a
 # null sink: its monitor is recorded with parec while the window plays the defaults, chosen as a
-# user chooses them (the picture's menu, H in explore mode, Space to silence it), and each
+# user chooses them (the picture's menu, H in explore mode, Space or Esc to silence it), and each
 # recording is compared with the renderer's WAV of the same graph. The server, the X server and
 # the window run in a folder of the test's and are ended with it, however it ends.
 # Usage: run_window_sound_test.sh GRAFOLIN GRAFOLIN_RENDER. Exit status 77, which CTest counts as
@@ -76,6 +76,10 @@ record silenced 2.5 xdotool key h sleep 1 key space
 record steps 1.5 xdotool key --delay 30 Right Right Right Right Right Right Right Right Right \
   Right Right Right Right Right Right
 xdotool key Escape
+# Played from the menu again, outside explore mode, and silenced by Esc a second in.
+record escaped 2.5 xdotool mousemove --window "$window" 400 250 click 3 sleep 0.5 \
+  key --delay 100 Up Up Return sleep 1 key Escape
 
 /usr/bin/python3 "$here/compare_recording.py" "$work/graph.wav" "$work/menu.raw" "$work/explore.raw" \
-  --lasting "$work/silenced.raw" 0.8 1.5 --lasting "$work/steps.raw" 0.3 1.2
+  --lasting "$work/silenced.raw" 0.8 1.5 --lasting "$work/steps.raw" 0.3 1.2 \
+  --lasting "$work/escaped.raw" 0.8 1.9

@@ -141,7 +141,7 @@ describe('the page plays the graph', () => {
   test(
       'no context at load; the menu plays the last graph and H the explored one from the ' +
           'marker, the renderer\'s WAV sample for sample; every step a tone in place of the ' +
-          'last; Space and Esc silence',
+          'last; Space and Esc silence, Esc outside explore mode too',
       async () => {
         const {page, errors} = await openSoundPage(CATCH_SOUND);
         const cubic = ['1', '1', '-3', '3'];
@@ -193,6 +193,12 @@ describe('the page plays the graph', () => {
             sources.map(({alongside}) => alongside), sources.map(() => 0),
             'each sound in place of the one before');
         assert.equal(await readout(page), '', 'Esc leaves explore mode');
+        // Played from the menu, outside explore mode, Esc silences it too.
+        await chooseFromPictureMenu(page, 'Přehrát graf');
+        await waitFor(
+            async () => (await heard(page)).sources.length === sources.length + 1, 'the sound');
+        await page.keyboard.press('Escape');
+        assert.ok((await heard(page)).sources.at(-1).stopped, 'Esc silences the menu\'s sound');
         assert.equal((await heard(page)).contexts.length, 1, 'one context for the page');
         assert.deepEqual(errors, []);
         await page.close();

@@ -135,9 +135,16 @@ export function setUpPictureExplorer(picture, coreOf, hasPicture, player, showFa
 
   window.addEventListener('keydown', (event) => {
     const plain = !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
-    if (event.key !== 'F2' || !plain || document.querySelector('dialog[open]')) return;
-    event.preventDefault();
-    start();
+    if (!plain || document.querySelector('dialog[open]')) return;
+    if (event.key === 'F2') {
+      event.preventDefault();
+      start();
+    }
+    // Esc silences a graph played from the menu wherever the focus is, as it does in explore
+    // mode (which leaves too), unless it closes the menu.
+    if (event.key === 'Escape' && !active && document.getElementById('PictureMenu').hidden) {
+      player.stop();
+    }
   });
 
   picture.addEventListener('keydown', (event) => {
