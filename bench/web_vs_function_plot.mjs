@@ -49,7 +49,6 @@ try {
   const ways = {
     'cold (a new private window each load)': {
       budgeted: true,
-      contextFor: () => browser.createBrowserContext(),
       load: async (url, stamp) => {
         const context = await browser.createBrowserContext();
         const time = await firstPaint(context, url, {stamp});
@@ -59,20 +58,18 @@ try {
     },
     // Both from the browser's cache: function-plot's page has no service worker to answer it.
     'warm (the browser\'s own profile, its HTTP cache)': {
-      contextFor: () => browser.defaultBrowserContext(),
       load: (url, stamp) =>
           firstPaint(browser.defaultBrowserContext(), url, {stamp, bypassServiceWorker: true}),
     },
   };
   console.log(`the first graph beside function-plot, median of ${RUNS}:`);
-  for (const [way, {budgeted, contextFor, load}] of Object.entries(ways)) {
+  for (const [way, {budgeted, load}] of Object.entries(ways)) {
     const times = {};
     // Two loads first, that the browser's caches and compilers have seen both pages.
     for (const [which, {url, stamp}] of Object.entries(pages)) {
       times[which] = [];
-      const context = await contextFor();
-      await firstPaint(context, url, {stamp});
-      await firstPaint(context, url, {stamp});
+      await load(url, stamp);
+      await load(url, stamp);
     }
     for (let run = 0; run < RUNS; ++run) {
       for (const [which, {url, stamp}] of Object.entries(pages)) {
