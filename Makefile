@@ -126,6 +126,7 @@ $(WEB_BENCH_PACKAGES): bench/package.json bench/package-lock.json
 
 web-bench: web $(WEB_TEST_PACKAGES) $(WEB_BENCH_PACKAGES)
 	node bench/web_budgets.mjs $(WEB_DIR)
+	node bench/web_vs_function_plot.mjs $(WEB_DIR)
 	node bench/web_startup_phases.mjs $(WEB_DIR)
 	node bench/web_sound.mjs $(WEB_DIR)
 	node bench/lighthouse_scores.mjs $(WEB_DIR)

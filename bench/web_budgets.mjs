@@ -14,7 +14,7 @@ import {gzipSync} from 'node:zlib';
 
 import {launchChromium, openPage, serveSite} from '../tests/web/harness.mjs';
 
-import {median, STAMP_PAINTS} from './first_graph.mjs';
+import {firstPaint, median, STAMP_PAINTS} from './first_graph.mjs';
 
 const siteDir = process.argv[2];
 if (!siteDir) {
@@ -43,24 +43,6 @@ console.log(
     `transferred (gzip)       ${(total / 1024).toFixed(1)} KB ` +
     `(budget ${DOWNLOAD_BUDGET_KB} KB: ` +
     `${total <= DOWNLOAD_BUDGET_KB * 1024 ? 'met' : 'EXCEEDED'})`);
-
-// Milliseconds from the start of a navigation in a new tab of `context` to the first put of a
-// picture on the canvas, and to the frame that shows it.
-async function firstPaint(context, url, {bypassServiceWorker = false, stopWorkers = false} = {}) {
-  const {page} = await openPage(context);
-  if (bypassServiceWorker) await page.setBypassServiceWorker(true);
-  if (stopWorkers) {
-    const session = await page.createCDPSession();
-    await session.send('ServiceWorker.enable');
-    await session.send('ServiceWorker.stopAllWorkers');
-  }
-  await page.evaluateOnNewDocument(STAMP_PAINTS);
-  await page.goto(url);
-  await page.waitForFunction(() => window.firstFrame !== null);
-  const times = await page.evaluate(() => ({put: window.paints[0], frame: window.firstFrame}));
-  await page.close({runBeforeUnload: false});
-  return times;
-}
 
 const site = await serveSite(siteDir);
 const blank = await serveSite(join(dirname(fileURLToPath(import.meta.url)), 'blank_page'));
