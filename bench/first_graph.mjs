@@ -70,4 +70,12 @@ export async function firstPaint(
   return times;
 }
 
+// The same in a new private window of `browser`, closed after: a cold load.
+export async function firstPaintInNewWindow(browser, url, options) {
+  const context = await browser.createBrowserContext();
+  const time = await firstPaint(context, url, options);
+  await context.close();
+  return time;
+}
+
 export const median = (values) => [...values].sort((x, y) => x - y)[Math.floor(values.length / 2)];

@@ -14,7 +14,7 @@ import {gzipSync} from 'node:zlib';
 
 import {launchChromium, openPage, serveSite} from '../tests/web/harness.mjs';
 
-import {firstPaint, median, STAMP_PAINTS} from './first_graph.mjs';
+import {firstPaint, firstPaintInNewWindow, median, STAMP_PAINTS} from './first_graph.mjs';
 
 const siteDir = process.argv[2];
 if (!siteDir) {
@@ -58,12 +58,7 @@ try {
     'cold, online': {
       profile: 'private',
       budgeted: true,
-      load: async (url) => {
-        const context = await browser.createBrowserContext();
-        const time = await firstPaint(context, url);
-        await context.close();
-        return time;
-      },
+      load: (url) => firstPaintInNewWindow(browser, url),
     },
     'cold, service worker (stopped)': {
       profile: 'private',

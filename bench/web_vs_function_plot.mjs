@@ -15,7 +15,13 @@ import {fileURLToPath} from 'node:url';
 
 import {launchChromium, serveSite} from '../tests/web/harness.mjs';
 
-import {firstPaint, median, STAMP_FUNCTION_PLOT, STAMP_PAINTS} from './first_graph.mjs';
+import {
+  firstPaint,
+  firstPaintInNewWindow,
+  median,
+  STAMP_FUNCTION_PLOT,
+  STAMP_PAINTS,
+} from './first_graph.mjs';
 
 const siteDir = process.argv[2];
 if (!siteDir) {
@@ -49,12 +55,7 @@ try {
   const ways = {
     'cold (a new private window each load)': {
       budgeted: true,
-      load: async (url, stamp) => {
-        const context = await browser.createBrowserContext();
-        const time = await firstPaint(context, url, {stamp});
-        await context.close();
-        return time;
-      },
+      load: (url, stamp) => firstPaintInNewWindow(browser, url, {stamp}),
     },
     // Both from the browser's cache: function-plot's page has no service worker to answer it.
     'warm (the browser\'s own profile, its HTTP cache)': {
